@@ -1,0 +1,47 @@
+#pragma once
+// CP932 (Shift_JIS with the Windows extensions), the code page of every file we write.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tess::cp932 {
+
+// A character that CP932 cannot encode: the character itself (one code point, which may
+// be two QChars) and its position, counted in characters (code points) from 0.
+struct Unencodable {
+    QString character;
+    int position = 0;
+};
+
+// The first character of text that CP932 cannot encode, if any.
+std::optional<Unencodable> FindUnencodable(const QString &text);
+
+// Encodes text. Returns false (and says which character) when a character has no CP932
+// code; out is then left empty. Nothing is ever replaced by '?'.
+bool Encode(const QString &text, QByteArray &out, Unencodable *bad = nullptr);
+
+// Encodes text that is known to be encodable; unencodable characters are dropped.
+QByteArray EncodeLossy(const QString &text);
+
+// Decodes every byte; a byte sequence that is not CP932 becomes U+FFFD, one per byte.
+QString Decode(const QByteArray &bytes);
+
+// Bytes that the character starting at QChar index pos of text takes in CP932:
+// 1 or 2, or 0 when it cannot be encoded (or pos is out of range).
+int CharByteLength(const QString &text, int pos);
+
+// Length of the code point at pos in QChars (2 for a surrogate pair, else 1).
+int CharQCharLength(const QString &text, int pos);
+
+// The longest prefix of text whose CP932 encoding is at most maxBytes bytes,
+// never splitting a two-byte character.
+QString TruncateBytes(const QString &text, int maxBytes);
+
+// Cuts raw CP932 bytes to at most maxBytes without leaving a lone lead byte at the end.
+QByteArray TruncateRawBytes(const QByteArray &bytes, int maxBytes);
+
+// The message text for a character that cannot be stored.
+QString UnencodableMessage(const Unencodable &bad);
+
+} // namespace tess::cp932

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# What CI runs besides the test command: the whole suite under the sanitizers, and every
+# fuzz target for a short, bounded time.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+
+echo "== tests with address and undefined-behaviour sanitizers"
+TESS_BUILD_DIR="$root/build-asan" \
+TESS_CMAKE_ARGS="-DTESS_SANITIZE=ON -DTESS_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug" \
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  bash "$root/scripts/test.sh"
+
+echo "== fuzzing"
+fuzzdir="$root/build-fuzz"
+bash "$root/scripts/build.sh" "$fuzzdir" -DTESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+seconds="${TESS_FUZZ_SECONDS:-20}"
+for f in "$fuzzdir"/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  name="$(basename "$f")"
+  corpus="$fuzzdir/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="$root/fuzz/seeds/${name#fuzz_}"
+  [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+  echo "-- $name for ${seconds}s"
+  ASAN_OPTIONS=detect_leaks=0 "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$fuzzdir/" "$corpus" 2>&1 | tail -n 3
+done

@@ -1,0 +1,24 @@
+#pragma once
+// Names that users type for files, tables, parts and groups.
+#include <QString>
+
+#include "model/Cp932.h"
+
+#include <optional>
+
+namespace tess {
+
+enum class NameProblem { None, LeavesFolder, Unencodable };
+
+struct NameCheck {
+    NameProblem problem = NameProblem::None;
+    cp932::Unencodable bad; // the character, for NameProblem::Unencodable
+    bool ok() const { return problem == NameProblem::None; }
+};
+
+// A name may never leave its folder: no '/', no NUL, not "." or "..". It must also be
+// writable in CP932, since the name ends up in profile files and lists.
+// An empty name passes here; every caller has its own message for it.
+NameCheck CheckName(const QString &name);
+
+} // namespace tess

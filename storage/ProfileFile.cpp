@@ -1,0 +1,168 @@
+#include "storage/ProfileFile.h"
+
+#include "model/Cp932.h"
+#include "storage/AtomicFile.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace tess {
+namespace {
+
+struct Line {
+    QByteArray text; // without its line end
+    QByteArray end;  // "\r\n", "\n" or empty for a last line without one
+};
+
+std::vector<Line> splitLines(const QByteArray &bytes)
+{
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', start);
+        if (nl < 0) {
+            lines.push_back({bytes.mid(start), {}});
+            break;
+        }
+        qsizetype stop = nl;
+        QByteArray end = "\n";
+        if (stop > start && bytes[stop - 1] == '\r') {
+            --stop;
+            end = "\r\n";
+        }
+        lines.push_back({bytes.mid(start, stop - start), end});
+        start = nl + 1;
+    }
+    return lines;
+}
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && (s[a] == u' ' || s[a] == u'\t'))
+        ++a;
+    while (b > a && (s[b - 1] == u' ' || s[b - 1] == u'\t' || s[b - 1] == u'\r'))
+        --b;
+    return s.mid(a, b - a);
+}
+
+// A section header gives its name; anything else gives a null string.
+QString sectionName(const QString &line)
+{
+    const QString t = trimBlanks(line);
+    if (!t.startsWith(u'['))
+        return {};
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return {};
+    QString name = trimBlanks(t.mid(1, close - 1));
+    if (name.isNull())
+        name = QStringLiteral("");
+    return name;
+}
+
+bool keyLine(const QString &line, QString *name, QString *value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    *name = trimBlanks(line.left(eq));
+    if (value)
+        *value = trimBlanks(line.mid(eq + 1));
+    return true;
+}
+
+bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QByteArray readAll(const QString &file, bool *exists)
+{
+    QFile f(file);
+    *exists = f.open(QIODevice::ReadOnly);
+    return *exists ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+QString ProfileRead(const QString &file, const QString &section, const QString &key, const QString &def,
+                    int capacity)
+{
+    bool exists = false;
+    const QByteArray bytes = readAll(file, &exists);
+    QString result = def;
+    if (exists) {
+        bool inSection = false;
+        for (const Line &l : splitLines(bytes)) {
+            const QString text = cp932::Decode(l.text);
+            const QString sec = sectionName(text);
+            if (!sec.isNull()) {
+                if (inSection)
+                    break;
+                inSection = sameName(sec, section);
+                continue;
+            }
+            QString name, value;
+            if (inSection && keyLine(text, &name, &value) && sameName(name, key)) {
+                result = value;
+                break;
+            }
+        }
+    }
+    return cp932::TruncateBytes(result, qMax(0, capacity - 1));
+}
+
+bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    QByteArray keyBytes, valueBytes, sectionBytes;
+    if (!cp932::Encode(key, keyBytes) || !cp932::Encode(value, valueBytes) || !cp932::Encode(section, sectionBytes))
+        return false;
+    const QByteArray newLine = keyBytes + '=' + valueBytes;
+
+    bool exists = false;
+    const QByteArray bytes = readAll(file, &exists);
+    std::vector<Line> lines = splitLines(bytes);
+
+    // Find the section, the key inside it, and the last non-blank line of the section.
+    qsizetype sectionAt = -1, keyAt = -1, lastContent = -1;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        const QString text = cp932::Decode(lines[size_t(i)].text);
+        const QString sec = sectionName(text);
+        if (!sec.isNull()) {
+            if (sectionAt >= 0)
+                break;
+            if (sameName(sec, section)) {
+                sectionAt = i;
+                lastContent = i;
+            }
+            continue;
+        }
+        if (sectionAt < 0)
+            continue;
+        if (!trimBlanks(text).isEmpty())
+            lastContent = i;
+        QString name;
+        if (keyLine(text, &name, nullptr) && sameName(name, key)) {
+            keyAt = i;
+            break;
+        }
+    }
+
+    const QByteArray crlf = "\r\n";
+    if (!lines.empty() && lines.back().end.isEmpty())
+        lines.back().end = crlf; // what follows must start on a line of its own
+    if (keyAt >= 0) {
+        lines[size_t(keyAt)].text = newLine;
+    } else if (sectionAt >= 0) {
+        lines.insert(lines.begin() + lastContent + 1, Line{newLine, crlf});
+    } else {
+        lines.push_back(Line{'[' + sectionBytes + ']', crlf});
+        lines.push_back(Line{newLine, crlf});
+    }
+
+    QByteArray out;
+    for (const Line &l : lines)
+        out += l.text + l.end;
+    return WriteFileAtomically(file, out);
+}
+
+} // namespace tess

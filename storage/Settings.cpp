@@ -1,0 +1,26 @@
+#include "storage/Settings.h"
+
+#include "model/Numbers.h"
+#include "storage/ProfileFile.h"
+
+namespace tess {
+
+QString ReadSetting(const QString &settingsPath, const SettingKey &s)
+{
+    return ProfileRead(settingsPath, QString::fromLatin1(s.section), QString::fromLatin1(s.key),
+                       QString::fromLatin1(s.def), s.capacity);
+}
+
+bool WriteSetting(const QString &settingsPath, const SettingKey &s, const QString &value)
+{
+    return ProfileWrite(settingsPath, QString::fromLatin1(s.section), QString::fromLatin1(s.key), value);
+}
+
+double ReadNumberSetting(const QString &settingsPath, const SettingKey &s)
+{
+    QString v = ReadSetting(settingsPath, s);
+    v.remove(u' ');
+    return LeadingNumber(v);
+}
+
+} // namespace tess

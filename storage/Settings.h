@@ -1,0 +1,49 @@
+#pragma once
+// The settings file TESSERAM.INI: every setting the program reads or writes.
+#include <QString>
+
+namespace tess {
+
+struct SettingKey {
+    const char *section;
+    const char *key;
+    const char *def; // given when the file, section or key is missing
+    int capacity;    // read capacity in bytes, terminator included
+};
+
+namespace settings {
+inline constexpr SettingKey LanguageMode{"Language", "Mode", "Japanese", 10};
+inline constexpr SettingKey AutoCloseMode{"AutoClose", "Mode", "", 5};
+inline constexpr SettingKey WindowTop{"WindowPosition", "Top", "100", 10};
+inline constexpr SettingKey WindowLeft{"WindowPosition", "Left", "100", 10};
+inline constexpr SettingKey WindowWidth{"WindowPosition", "Width", "7000", 10};
+inline constexpr SettingKey WindowHeight{"WindowPosition", "Height", "5000", 10};
+inline constexpr SettingKey TextFontSize{"TextFont", "Size", "11", 10};
+inline constexpr SettingKey TextFontSizePos{"TextFont", "SizePos", "6", 3};
+} // namespace settings
+
+QString ReadSetting(const QString &settingsPath, const SettingKey &setting);
+// Settings writes are silent for the user; the result is only for tests and logs.
+bool WriteSetting(const QString &settingsPath, const SettingKey &setting, const QString &value);
+
+// A numeric setting: spaces stripped, leading number, 0 when not a number.
+double ReadNumberSetting(const QString &settingsPath, const SettingKey &setting);
+
+inline const QString kJapanese = QStringLiteral("Japanese");
+inline const QString kEnglish = QStringLiteral("English");
+inline const QString kAutoCloseOn = QStringLiteral("YES");
+
+// Exactly "Japanese" selects Japanese; anything else English.
+inline QString LanguageFromSetting(const QString &value) { return value == kJapanese ? kJapanese : kEnglish; }
+
+// The two settings that the program keeps copies of.
+struct Modes {
+    QString LanguageMode = kJapanese;
+    QString AutoCloseMode;
+
+    bool japanese() const { return LanguageMode == kJapanese; }
+    // Dialogs close themselves after a file operation only for exactly "YES".
+    bool autoClose() const { return AutoCloseMode == kAutoCloseOn; }
+};
+
+} // namespace tess

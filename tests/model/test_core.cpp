@@ -1,0 +1,162 @@
+#include "model/CheckBlocks.h"
+#include "model/Cp932.h"
+#include "model/DesignText.h"
+#include "model/Numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+Block Half(const QString &g) { return Block{BLOCK_HALF, g, 0x00FF0000}; }
+Block Full(const QString &g) { return Block{BLOCK_FULL, g, 0x000000FF}; }
+
+Design Make(int x, int y)
+{
+    Design d;
+    EXPECT_TRUE(CreateEmptyDesign(d, x, y));
+    return d;
+}
+
+} // namespace
+
+TEST(GlyphWidthTest, FirstCharacterDecides)
+{
+    const struct {
+        QString glyph;
+        bool full;
+    } cases[] = {
+        {QStringLiteral("あ"), true}, {QStringLiteral("┼"), true}, {QStringLiteral("A"), false},
+        {QStringLiteral("1"), false}, {QStringLiteral("ｱ"), false}, {QStringLiteral("Aあ"), false},
+        {QStringLiteral("あA"), true}, {QString(), false},         {QStringLiteral("😀"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GlyphWidth(c.glyph), c.full) << c.glyph.toStdString();
+}
+
+TEST(Cp932Test, EncodesWindowsMappingAndRoundTrips)
+{
+    QByteArray out;
+    ASSERT_TRUE(cp932::Encode(QStringLiteral("あ～┃ｱA"), out));
+    EXPECT_EQ(out, QByteArray("\x82\xA0\x81\x60\x84\xAB\xB1" "A"));
+    EXPECT_EQ(cp932::Decode(out), QStringLiteral("あ～┃ｱA"));
+    // NEC extension (circled digit one) is in CP932.
+    ASSERT_TRUE(cp932::Encode(QStringLiteral("①"), out));
+    EXPECT_EQ(out, QByteArray("\x87\x40"));
+}
+
+TEST(Cp932Test, NamesTheCharacterItCannotEncode)
+{
+    QByteArray out("junk");
+    cp932::Unencodable bad;
+    EXPECT_FALSE(cp932::Encode(QStringLiteral("aあ😀b"), out, &bad));
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(bad.character, QStringLiteral("😀"));
+    EXPECT_EQ(bad.position, 2);
+    EXPECT_EQ(cp932::UnencodableMessage(bad), QStringLiteral("「😀」は保存できない文字です (Shift_JIS にない文字)"));
+    EXPECT_FALSE(cp932::FindUnencodable(QStringLiteral("普通の文字")).has_value());
+}
+
+TEST(Cp932Test, DecodesGarbageWithoutLosingBytesAfterIt)
+{
+    // A lone lead byte in the middle and at the end.
+    const QString s = cp932::Decode(QByteArray("A\x82" "B\x81", 4));
+    EXPECT_TRUE(s.startsWith(u'A'));
+    EXPECT_TRUE(s.contains(u'B'));
+}
+
+TEST(Cp932Test, TruncatesWithoutSplittingACharacter)
+{
+    EXPECT_EQ(cp932::TruncateBytes(QStringLiteral("あいう"), 3), QStringLiteral("あ"));
+    EXPECT_EQ(cp932::TruncateBytes(QStringLiteral("Aあ"), 2), QStringLiteral("A"));
+    EXPECT_EQ(cp932::TruncateBytes(QStringLiteral("ABC"), 2), QStringLiteral("AB"));
+    EXPECT_EQ(cp932::TruncateRawBytes(QByteArray("A\x82\xA0"), 2), QByteArray("A"));
+}
+
+TEST(NumbersTest, LeadingNumberAndRounding)
+{
+    const struct {
+        const char *text;
+        int value;
+    } cases[] = {
+        {" 5", 5}, {"7a", 7}, {"", 0}, {"-3", -3}, {"2.5", 2}, {"3.5", 4}, {"abc", 0},
+        {"+12", 12}, {" 9 ", 9}, {".5", 0}, {"1.5x", 2}, {"-", 0}, {"0", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LeadingInteger(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("9.75pt")), 9.75);
+    EXPECT_EQ(NumberText(9.75), QStringLiteral("9.75"));
+    EXPECT_EQ(NumberText(3225), QStringLiteral("3225"));
+    EXPECT_EQ(NumberText(-120), QStringLiteral("-120"));
+}
+
+TEST(DesignTest, CreatesOnlyValidSizes)
+{
+    Design d = Make(99, 99);
+    EXPECT_EQ(d.BlockCount(), 9801);
+    EXPECT_EQ(d.UndoBlocks.size(), 9801u);
+    EXPECT_EQ(d.DesignBlocks.back(), EmptyBlock());
+    EXPECT_EQ(d.index(9, 0), 9);
+    for (auto [x, y] : {std::pair{0, 5}, {5, 0}, {100, 1}, {-3, 4}})
+        EXPECT_FALSE(CreateEmptyDesign(d, x, y)) << x << "x" << y;
+    EXPECT_EQ(d.XSize, 99); // refused sizes leave the Design alone
+    Design ten = Make(10, 4);
+    EXPECT_EQ(ten.index(0, 1), 10);
+}
+
+TEST(DesignTextTest, WalksBlocksAsOneList)
+{
+    EXPECT_EQ(DesignText(Make(3, 2)), QStringLiteral("   \r\n   \r\n"));
+
+    Design row = Make(3, 1);
+    row.DesignBlocks = {Full(QStringLiteral("あ")), Full(QStringLiteral("あ")), Half(QStringLiteral("A"))};
+    EXPECT_EQ(DesignText(row), QStringLiteral("あA\r\n"));
+
+    Design mixed = Make(3, 1);
+    mixed.DesignBlocks = {Half(QStringLiteral("AB")), Half(QStringLiteral(" ")), Block{BLOCK_HALF, QString(), 0}};
+    EXPECT_EQ(DesignText(mixed), QStringLiteral("A \r\n")); // an empty glyph gives nothing
+
+    // A lone full-width block in the last column swallows the next row's first block.
+    Design merged = Make(2, 2);
+    merged.DesignBlocks = {Half(QStringLiteral("a")), Full(QStringLiteral("あ")), Half(QStringLiteral("b")),
+                           Half(QStringLiteral("c"))};
+    EXPECT_EQ(DesignText(merged), QStringLiteral("aあc\r\n"));
+
+    // As the very last block it leaves the last line without its line end.
+    Design last = Make(2, 1);
+    last.DesignBlocks = {Half(QStringLiteral("a")), Full(QStringLiteral("あ"))};
+    EXPECT_EQ(DesignText(last), QStringLiteral("aあ"));
+}
+
+TEST(CheckBlocksTest, FindsTheFirstBrokenPair)
+{
+    const Block F = Full(QStringLiteral("あ")), H = Half(QStringLiteral("A")), E = EmptyBlock();
+    const struct {
+        int x, y;
+        std::vector<Block> blocks;
+        bool found;
+        int col, row;
+    } cases[] = {
+        {3, 2, {E, E, E, E, E, E}, false, 0, 0},
+        {3, 2, {F, F, H, E, E, E}, false, 0, 0},
+        {3, 2, {F, H, E, E, E, E}, true, 0, 0},
+        {2, 2, {H, F, E, E}, true, 1, 0},
+        {3, 2, {F, F, F, E, E, E}, false, 0, 0},
+        {4, 1, {F, H, F, E}, false, 0, 0}, // one row: never scanned
+        {1, 3, {F, F, F}, false, 0, 0},    // one column: never scanned
+        {3, 2, {E, E, E, H, F, E}, true, 1, 1},
+        {4, 2, {E, F, E, F, F, E, E, E}, true, 1, 0}, // first in reading order
+        {3, 2, {F, F, E, F, E, E}, true, 0, 1},
+    };
+    for (const auto &c : cases) {
+        Design d = Make(c.x, c.y);
+        d.DesignBlocks = c.blocks;
+        const CheckResult r = CheckBlocks(d);
+        EXPECT_EQ(r.found, c.found);
+        if (c.found) {
+            EXPECT_EQ(r.CheckCol, c.col);
+            EXPECT_EQ(r.CheckRow, c.row);
+        }
+    }
+}

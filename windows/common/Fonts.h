@@ -1,0 +1,20 @@
+#pragma once
+// Font names as the windows are designed with them, mapped to the fonts of this system.
+#include <QFont>
+
+namespace tess {
+
+inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kMsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kArial = QStringLiteral("Arial");
+inline const QString kTimes = QStringLiteral("Times New Roman");
+inline const QString kTerminal = QStringLiteral("Terminal");
+inline const QString kSystem = QStringLiteral("System");
+
+// Registers the substitutions once, at start-up (and in every test program).
+void RegisterFontSubstitutions();
+
+// A font by its designed name, size in points (fractions allowed) and weight.
+QFont DesignFont(const QString &family, double points, bool bold = false, bool italic = false);
+
+} // namespace tess

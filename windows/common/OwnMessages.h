@@ -1,0 +1,12 @@
+#pragma once
+// Message texts of our own, for situations that have no text of their own elsewhere.
+#include <QString>
+
+namespace tess::text {
+inline const QString SizeOutOfRange = QStringLiteral("X: [文字数]と Y: [行数]は 1 から 99 までの数値で指定してください");
+inline const QString BadDesignFile = QStringLiteral("Design file が正しくありません．開くことができませんでした");
+inline const QString BadFileName = QStringLiteral("ファイル名に使用できない文字が含まれています");
+// P is the file name.
+inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を保存できませんでした").arg(name); }
+inline const QString NoDesignWindow = QStringLiteral("デザインウィンドウが開いていません");
+} // namespace tess::text

@@ -1,0 +1,79 @@
+#pragma once
+// The program-wide state, made once by the application and handed to every window.
+// Windows that must reach a window above them (or beside them) go through hooks that the
+// application wires; no window includes another subsystem's window above it.
+#include "model/Workspace.h"
+#include "storage/Paths.h"
+#include "storage/Settings.h"
+#include "windows/common/Help.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Twips.h"
+#include "windows/common/WindowRegistry.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tess {
+
+// Modes of the two file dialogs that the palettes and the Parts List offer.
+enum class DialogMode { Open, Save };
+
+struct Hooks {
+    // Application shell
+    std::function<void()> showStartWindow;   // the design window closed
+    std::function<void()> showDesignWindow;
+    std::function<void()> showVersion;
+    // Palettes
+    std::function<void()> openCharacterTable;            // the Character Table window (menu)
+    std::function<void()> openCharTableDialogFromButton; // the "&Character" button
+    std::function<void()> openCharTableDialogForSet;     // after Set: open mode, Save disabled
+    std::function<void()> showCharTableDialog;           // as it was last given (design Save)
+    std::function<void(const QString &)> loadCharTable;  // LoadCharTable(path)
+    std::function<void()> openLineTable;
+    std::function<void()> closePalettes;                 // the design window closes
+    std::function<void()> openCharMap;
+    // Viewer
+    std::function<void()> showViewer;                    // shows it as it is
+    std::function<void(const QString &)> setViewerText;  // shows it and replaces its text
+    // Parts and transmission
+    std::function<void(bool fromMenu)> openPartsList;    // open mode
+    std::function<void()> openPartsListForSave;          // save mode
+    std::function<void(bool topMost)> openTextInput;
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(QObject *parent = nullptr) : QObject(parent) {}
+
+    Workspace ws;
+    Paths paths;
+    Modes modes;
+    Twips twips;
+    Messages *messages = nullptr;
+    Help *help = nullptr;
+    WindowRegistry registry;
+    Hooks hooks;
+
+    // Calls a hook when it is wired; unwired hooks do nothing (tests wire what they need).
+    template <class F, class... A> static void call(const F &hook, A &&...args)
+    {
+        if (hook)
+            hook(std::forward<A>(args)...);
+    }
+
+    // Sets the character and colour drawn with, and tells the design window.
+    void setCurrentChar(const QString &glyph, Colour colour)
+    {
+        ws.CurrentGlyph = glyph;
+        ws.CurrentColour = colour;
+        emit currentCharChanged();
+    }
+
+signals:
+    // CurrentGlyph or CurrentColour changed.
+    void currentCharChanged();
+};
+
+} // namespace tess

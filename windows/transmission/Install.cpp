@@ -1,0 +1,14 @@
+#include "windows/transmission/Install.h"
+
+#include "windows/common/Session.h"
+#include "windows/design/CanvasMode.h"
+
+namespace tess {
+
+void InstallTransmission(Session &session, CanvasMode &mode)
+{
+    (void)session;
+    (void)mode;
+}
+
+} // namespace tess
