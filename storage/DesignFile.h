@@ -1,0 +1,39 @@
+#pragma once
+// A saved Design: the information file (profile file, section "Design") and the block
+// record file (12-byte records, little-endian).
+#include "model/Design.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tess {
+
+enum class DesignFileError {
+    None,
+    InfoMissing,   // no information file
+    BadSize,       // XSize or YSize missing or outside 1 to 99
+    WriteFailed,   // a file could not be written; the old files are as they were
+    Unencodable,   // the CharFile path has a character CP932 cannot store
+};
+
+struct DesignOpenResult {
+    DesignFileError error = DesignFileError::None;
+    QString charFile;       // the CharFile value as read (capacity 102)
+    int recordsMissing = 0; // blocks left empty because the record file was short
+    int recordsRepaired = 0; // records with a glyph length above 2 or an unknown kind, read as empty
+    bool ok() const { return error == DesignFileError::None; }
+};
+
+// Replaces design (both arrays, sizes) by the saved one. On failure design is untouched.
+DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPath, Design &design);
+
+// Writes the record file's temporary file, then the information file's four keys (other
+// keys and sections stay), then renames the record file into place.
+DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
+                               const QString &charTablePath);
+
+// The record bytes of one block (12 bytes, padding zeros) and of a whole Design.
+QByteArray DesignRecord(const Block &block);
+QByteArray DesignRecords(const Design &design);
+
+} // namespace tess

@@ -1,0 +1,17 @@
+#pragma once
+// The design file dialog frmFile and the File menu commands that use it.
+class QWidget;
+
+namespace tess {
+
+class Session;
+class DesignWindow;
+
+// Open Design file: enables Set, empties the character box, shows the dialog in open mode.
+void OpenDesignFileCommand(Session &session, DesignWindow &window);
+// Save Design file: shows the dialog in save mode.
+void SaveDesignFileCommand(Session &session, DesignWindow &window);
+// Save over write (Ctrl+S): saves to the current paths without a question.
+void SaveOverWriteCommand(Session &session, DesignWindow &window);
+
+} // namespace tess

@@ -1,0 +1,55 @@
+#pragma once
+// The design window frmPicEdit: the tool row, the canvas, the menus and the status line.
+// Other windows reach it through the registry (objectName "frmPicEdit") and this interface.
+#include "model/Edit.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QScrollBar;
+
+namespace tess {
+
+class Session;
+struct CanvasMode;
+
+class DesignWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char *kName = "frmPicEdit";
+
+    DesignWindow(Session &session, CanvasMode &mode, QWidget *parent = nullptr);
+    ~DesignWindow() override;
+
+    // --- for the design file commands
+    // Enables the Set button again (Open Design file does).
+    void enableSet();
+    // Empties the character box (CurrentGlyph := empty) and shows white in the colour box;
+    // CurrentColour keeps its value.
+    void clearCharacterBox();
+    // After a Design has been read into the session: size boxes, layout, grid, blank undo
+    // picture, every block painted, the open-design enabling, Set disabled, hint timer.
+    void showOpenedDesign();
+    // menuOverWrite (Save over write) once a design has been opened or saved.
+    void enableOverwrite();
+
+    // --- for the canvas users (parts placement, text transmission)
+    QWidget *canvasWidget() const;              // Picture1; children scroll with it
+    QLabel *textLabel() const;                  // lblText, a child of Picture1
+    QScrollBar *horizontalScroll() const;       // HScroll1 (twips)
+    QScrollBar *verticalScroll() const;         // VScroll1 (twips)
+    void paintBlocks(const Paints &paints);     // PaintBlock for each, in order
+    void drawGrid();                            // DrawGrid
+    void drawImageAt(const QImage &image, const QPoint &pixel); // copies a picture onto the canvas
+    void takeUndoSnapshot();                    // picture and blocks
+    void viewIfRealtime();                      // View when Show Realtime is on
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+} // namespace tess
