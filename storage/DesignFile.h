@@ -32,6 +32,11 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath);
 
+// The CP932 bytes a record keeps for a glyph: the glyph itself when it takes at most two
+// bytes (an empty glyph stays empty), else its first character, and a space when that
+// character has no CP932 code. Shared by design and part records.
+QByteArray StoredGlyph(const QString &glyph);
+
 // The record bytes of one block (12 bytes, padding zeros) and of a whole Design.
 QByteArray DesignRecord(const Block &block);
 QByteArray DesignRecords(const Design &design);

@@ -13,9 +13,12 @@ namespace tess {
 
 enum class PartFileError { None, Unreadable, Malformed, WriteFailed };
 
-// Reads a part; on failure part is untouched.
+// Reads a part; on failure part is untouched. Malformed: the file is too short, the
+// width x height of record 1 is not positive or not its last index + 1, or a glyph length
+// is above 2. A record of an unknown kind is read as an empty block.
 PartFileError ReadPartFile(const QString &path, PartState &part);
-// Writes target + "$$$", flushes, renames it over target.
+// Writes target + "$$$", flushes, renames it over target. A part whose sizes do not
+// match its buffer is not written (Malformed). Glyphs are stored as in design records.
 PartFileError WritePartFile(const QString &path, const PartState &part);
 QByteArray PartRecords(const PartState &part);
 
@@ -27,7 +30,8 @@ bool WriteGroupNames(const QString &groupIndexFile, const GroupNames &names);
 // The non-empty names in key order.
 QStringList OfferedGroups(const GroupNames &names);
 // When the index exists: makes a folder for each non-empty name that has nothing of that
-// name yet. Names that cannot be folders are skipped; the rest go on. Returns the failures.
+// name yet. Names that cannot be folders are skipped; the rest go on. Returns the names
+// that got no folder.
 QStringList MakeGroupFolders(const QString &partsFolder, const QString &groupIndexFile);
 
 } // namespace tess

@@ -4,6 +4,7 @@
 #include "storage/AtomicFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -111,17 +112,12 @@ QString ProfileRead(const QString &file, const QString &section, const QString &
     return cp932::TruncateBytes(result, qMax(0, capacity - 1));
 }
 
-bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value)
+namespace {
+
+// One write applied to the lines held in memory; the rules of ProfileWrite.
+void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArray &sectionBytes,
+                const QString &key, const QByteArray &newLine)
 {
-    QByteArray keyBytes, valueBytes, sectionBytes;
-    if (!cp932::Encode(key, keyBytes) || !cp932::Encode(value, valueBytes) || !cp932::Encode(section, sectionBytes))
-        return false;
-    const QByteArray newLine = keyBytes + '=' + valueBytes;
-
-    bool exists = false;
-    const QByteArray bytes = readAll(file, &exists);
-    std::vector<Line> lines = splitLines(bytes);
-
     // Find the section, the key inside it, and the last non-blank line of the section.
     qsizetype sectionAt = -1, keyAt = -1, lastContent = -1;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
@@ -148,21 +144,58 @@ bool ProfileWrite(const QString &file, const QString &section, const QString &ke
     }
 
     const QByteArray crlf = "\r\n";
-    if (!lines.empty() && lines.back().end.isEmpty())
-        lines.back().end = crlf; // what follows must start on a line of its own
     if (keyAt >= 0) {
         lines[size_t(keyAt)].text = newLine;
-    } else if (sectionAt >= 0) {
-        lines.insert(lines.begin() + lastContent + 1, Line{newLine, crlf});
+        return;
+    }
+    const size_t insertAt = sectionAt >= 0 ? size_t(lastContent + 1) : lines.size();
+    // A line without its line end can only be the last one; what follows it must start
+    // on a line of its own.
+    if (insertAt > 0 && lines[insertAt - 1].end.isEmpty())
+        lines[insertAt - 1].end = crlf;
+    if (sectionAt >= 0) {
+        lines.insert(lines.begin() + qsizetype(insertAt), Line{newLine, crlf});
     } else {
         lines.push_back(Line{'[' + sectionBytes + ']', crlf});
         lines.push_back(Line{newLine, crlf});
     }
+}
+
+} // namespace
+
+bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries)
+{
+    QByteArray sectionBytes;
+    if (!cp932::Encode(section, sectionBytes))
+        return false;
+    std::vector<QByteArray> newLines;
+    newLines.reserve(entries.size());
+    for (const auto &[key, value] : entries) {
+        QByteArray keyBytes, valueBytes;
+        if (!cp932::Encode(key, keyBytes) || !cp932::Encode(value, valueBytes))
+            return false;
+        newLines.push_back(keyBytes + '=' + valueBytes);
+    }
+
+    bool exists = false;
+    const QByteArray bytes = readAll(file, &exists);
+    // A file that is there but cannot be read must not be replaced by the new keys alone.
+    if (!exists && QFileInfo::exists(file))
+        return false;
+    std::vector<Line> lines = splitLines(bytes);
+    for (size_t i = 0; i < entries.size(); ++i)
+        applyWrite(lines, section, sectionBytes, entries[i].first, newLines[i]);
 
     QByteArray out;
+    out.reserve(bytes.size() + 64);
     for (const Line &l : lines)
         out += l.text + l.end;
     return WriteFileAtomically(file, out);
+}
+
+bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    return ProfileWriteKeys(file, section, {{key, value}});
 }
 
 } // namespace tess

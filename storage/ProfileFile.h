@@ -3,6 +3,9 @@
 // Used by the settings file, design information files, character tables and the group index.
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace tess {
 
 // The value of key in section of file, trimmed of blanks, cut to at most capacity - 1
@@ -17,5 +20,10 @@ QString ProfileRead(const QString &file, const QString &section, const QString &
 // file is created. Every other line stays byte for byte. The file is replaced atomically.
 // Returns false when the file cannot be written or a text has no CP932 encoding.
 bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value);
+
+// The same as ProfileWrite for each pair in turn, but the file is read once and replaced
+// once: either every key is stored or the file stays as it was.
+using ProfileEntries = std::vector<std::pair<QString, QString>>; // key, value
+bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries);
 
 } // namespace tess

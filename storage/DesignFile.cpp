@@ -1,0 +1,207 @@
+#include "storage/DesignFile.h"
+
+#include "model/Cp932.h"
+#include "model/Numbers.h"
+#include "storage/AtomicFile.h"
+#include "storage/ProfileFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tess {
+namespace {
+
+constexpr int kRecordSize = 12;
+const QString kSection = QStringLiteral("Design");
+
+void put16(char *p, quint16 v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+void put32(char *p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+quint16 get16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
+
+quint32 get32(const char *p)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= quint32(quint8(p[i])) << (8 * i);
+    return v;
+}
+
+void writeRecord(char *rec, const Block &block)
+{
+    const QByteArray glyph = StoredGlyph(block.glyph);
+    std::fill(rec, rec + kRecordSize, '\0');
+    put16(rec + 2, quint16(block.kind));
+    put16(rec + 4, quint16(glyph.size()));
+    std::copy(glyph.begin(), glyph.end(), rec + 6);
+    put32(rec + 6 + glyph.size(), block.colour);
+}
+
+enum class RecordRead { Ok, Missing, Repaired };
+
+// Reads the record at rec, of which only `available` bytes are in the file. A record
+// that ends after its colour is complete; the padding is never needed.
+RecordRead readRecord(const char *rec, qsizetype available, Block &out)
+{
+    if (available < 6)
+        return RecordRead::Missing;
+    const auto kind = qint16(get16(rec + 2));
+    const quint16 length = get16(rec + 4);
+    if (length > 2 || !IsKnownKind(kind))
+        return RecordRead::Repaired;
+    if (available < 6 + length + 4)
+        return RecordRead::Missing;
+    out.kind = kind;
+    out.glyph = cp932::Decode(QByteArray(rec + 6, length));
+    out.colour = get32(rec + 6 + length);
+    return RecordRead::Ok;
+}
+
+// The information file as it was before a save, so that a save failing after it was
+// rewritten can put it back.
+struct InfoSnapshot {
+    bool wasFile = false;
+    bool wasNothing = false;
+    QByteArray bytes;
+
+    explicit InfoSnapshot(const QString &path)
+    {
+        const QFileInfo info(path);
+        wasNothing = !info.exists() && !info.isSymLink();
+        QFile f(path);
+        if (info.isFile() && f.open(QIODevice::ReadOnly)) {
+            wasFile = true;
+            bytes = f.readAll();
+        }
+    }
+
+    void restore(const QString &path) const
+    {
+        if (wasFile)
+            WriteFileAtomically(path, bytes);
+        else if (wasNothing)
+            QFile::remove(path);
+    }
+};
+
+} // namespace
+
+QByteArray StoredGlyph(const QString &glyph)
+{
+    QByteArray bytes;
+    if (cp932::Encode(glyph, bytes) && bytes.size() <= 2)
+        return bytes;
+    // Only the first character ever shows in the text, and the record has room for one.
+    if (cp932::Encode(glyph.left(cp932::CharQCharLength(glyph, 0)), bytes) && bytes.size() <= 2)
+        return bytes;
+    return QByteArray(" ");
+}
+
+QByteArray DesignRecord(const Block &block)
+{
+    QByteArray rec(kRecordSize, '\0');
+    writeRecord(rec.data(), block);
+    return rec;
+}
+
+QByteArray DesignRecords(const Design &design)
+{
+    const int count = qMax(0, design.BlockCount());
+    QByteArray out(qsizetype(count) * kRecordSize, '\0');
+    const Block empty;
+    for (int k = 0; k < count; ++k) {
+        // A Design always holds BlockCount blocks; should it not, the missing ones are empty
+        // rather than read from beyond the array.
+        const Block &b = size_t(k) < design.DesignBlocks.size() ? design.DesignBlocks[size_t(k)] : empty;
+        writeRecord(out.data() + qsizetype(k) * kRecordSize, b);
+    }
+    return out;
+}
+
+DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
+                               const QString &charTablePath)
+{
+    if (cp932::FindUnencodable(charTablePath))
+        return DesignFileError::Unencodable;
+
+    const QString temporary = TemporaryPath(recordPath);
+    if (!WriteTemporary(temporary, DesignRecords(design)))
+        return DesignFileError::WriteFailed;
+
+    const InfoSnapshot before(infoPath);
+    const ProfileEntries keys = {
+        {QStringLiteral("MaxRecord"), QString::number(design.BlockCount() - 1)},
+        {QStringLiteral("XSize"), QString::number(design.XSize)},
+        {QStringLiteral("YSize"), QString::number(design.YSize)},
+        {QStringLiteral("CharFile"), charTablePath},
+    };
+    if (!ProfileWriteKeys(infoPath, kSection, keys)) {
+        QFile::remove(temporary);
+        return DesignFileError::WriteFailed;
+    }
+    if (!RenameOver(temporary, recordPath)) {
+        before.restore(infoPath);
+        return DesignFileError::WriteFailed;
+    }
+    return DesignFileError::None;
+}
+
+DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPath, Design &design)
+{
+    DesignOpenResult result;
+    if (!QFileInfo(infoPath).isFile()) {
+        result.error = DesignFileError::InfoMissing;
+        return result;
+    }
+    const auto read = [&](const char *key, int capacity) {
+        return ProfileRead(infoPath, kSection, QString::fromLatin1(key), QString(), capacity);
+    };
+    const long long last = LeadingInteger(read("MaxRecord", 5));
+    const int x = LeadingInteger(read("XSize", 5));
+    const int y = LeadingInteger(read("YSize", 5));
+    result.charFile = read("CharFile", 102);
+
+    Design loaded;
+    if (!CreateEmptyDesign(loaded, x, y)) {
+        result.error = DesignFileError::BadSize;
+        return result;
+    }
+    const int count = loaded.BlockCount();
+    const int wanted = int(qBound(0LL, last + 1, (long long)count));
+
+    QByteArray bytes;
+    QFile f(recordPath);
+    if (wanted > 0 && f.open(QIODevice::ReadOnly))
+        bytes = f.read(qint64(wanted) * kRecordSize);
+
+    int present = 0;
+    for (int k = 0; k < wanted; ++k) {
+        const qsizetype at = qsizetype(k) * kRecordSize;
+        const qsizetype available = qMin<qsizetype>(kRecordSize, bytes.size() - at);
+        Block b;
+        const RecordRead r = available > 0 ? readRecord(bytes.constData() + at, available, b) : RecordRead::Missing;
+        if (r == RecordRead::Missing)
+            break; // only the end of the file can cut a record short
+        ++present;
+        if (r == RecordRead::Ok)
+            loaded.DesignBlocks[size_t(k)] = b;
+        else
+            ++result.recordsRepaired;
+    }
+    result.recordsMissing = count - present;
+    design = std::move(loaded);
+    return result;
+}
+
+} // namespace tess

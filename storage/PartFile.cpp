@@ -1,0 +1,184 @@
+#include "storage/PartFile.h"
+
+#include "model/Cp932.h"
+#include "storage/AtomicFile.h"
+#include "storage/DesignFile.h"
+#include "storage/Names.h"
+#include "storage/Paths.h"
+#include "storage/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tess {
+namespace {
+
+constexpr int kRecordSize = 16;
+const QString kGroupSection = QStringLiteral("PartsListGroup");
+
+void put16(char *p, quint16 v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+void put32(char *p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+quint16 get16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
+
+quint32 get32(const char *p)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= quint32(quint8(p[i])) << (8 * i);
+    return v;
+}
+
+bool wellFormed(const PartState &part)
+{
+    return part.PartWidth > 0 && part.PartHeight > 0 &&
+           int(part.PartWidth) * int(part.PartHeight) == int(part.PartLastIndex) + 1 &&
+           part.PartBuffer.size() == size_t(part.PartLastIndex) + 1;
+}
+
+QString trimSpaces(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace
+
+QByteArray PartRecords(const PartState &part)
+{
+    const int count = qMax(0, int(part.PartLastIndex) + 1);
+    QByteArray out(qsizetype(count) * kRecordSize, '\0');
+    const Block empty;
+    for (int k = 0; k < count; ++k) {
+        char *rec = out.data() + qsizetype(k) * kRecordSize;
+        const Block &b = size_t(k) < part.PartBuffer.size() ? part.PartBuffer[size_t(k)] : empty;
+        const QByteArray glyph = StoredGlyph(b.glyph);
+        put16(rec, quint16(part.PartLastIndex));
+        put16(rec + 2, quint16(part.PartWidth));
+        put16(rec + 4, quint16(part.PartHeight));
+        put16(rec + 6, quint16(b.kind));
+        put16(rec + 8, quint16(glyph.size()));
+        std::copy(glyph.begin(), glyph.end(), rec + 10);
+        put32(rec + 10 + glyph.size(), b.colour);
+    }
+    return out;
+}
+
+PartFileError ReadPartFile(const QString &path, PartState &part)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return PartFileError::Unreadable;
+    const QByteArray head = f.read(6);
+    if (head.size() < 6)
+        return PartFileError::Malformed;
+    const auto last = qint16(get16(head.constData()));
+    const auto width = qint16(get16(head.constData() + 2));
+    const auto height = qint16(get16(head.constData() + 4));
+    if (width <= 0 || height <= 0 || int(width) * int(height) != int(last) + 1)
+        return PartFileError::Malformed;
+
+    const int count = int(last) + 1;
+    f.seek(0);
+    const QByteArray bytes = f.read(qint64(count) * kRecordSize);
+    PartState loaded;
+    loaded.PartWidth = width;
+    loaded.PartHeight = height;
+    loaded.PartLastIndex = last;
+    loaded.PartBuffer.resize(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        const qsizetype at = qsizetype(k) * kRecordSize;
+        const qsizetype available = bytes.size() - at;
+        if (available < 10)
+            return PartFileError::Malformed;
+        const char *rec = bytes.constData() + at;
+        const auto kind = qint16(get16(rec + 6));
+        const quint16 length = get16(rec + 8);
+        if (length > 2 || available < 10 + length + 4)
+            return PartFileError::Malformed;
+        Block &b = loaded.PartBuffer[size_t(k)];
+        // No kind but the three is ever stored; anything else is placed as an empty block.
+        if (!IsKnownKind(kind))
+            continue;
+        b.kind = kind;
+        b.glyph = cp932::Decode(QByteArray(rec + 10, length));
+        b.colour = get32(rec + 10 + length);
+    }
+    part = std::move(loaded);
+    return PartFileError::None;
+}
+
+PartFileError WritePartFile(const QString &path, const PartState &part)
+{
+    // A part the reader would refuse is not written.
+    if (!wellFormed(part))
+        return PartFileError::Malformed;
+    return WriteFileAtomically(path, PartRecords(part)) ? PartFileError::None : PartFileError::WriteFailed;
+}
+
+GroupNames ReadGroupNames(const QString &groupIndexFile)
+{
+    GroupNames names;
+    for (int i = 0; i < kGroupSlots; ++i)
+        names[size_t(i)] = ProfileRead(groupIndexFile, kGroupSection, QString::number(i), QString(), 100);
+    return names;
+}
+
+bool WriteGroupNames(const QString &groupIndexFile, const GroupNames &names)
+{
+    ProfileEntries entries;
+    for (int i = 0; i < kGroupSlots; ++i) {
+        const QString name = trimSpaces(names[size_t(i)]);
+        if (cp932::FindUnencodable(name))
+            return false;
+        entries.emplace_back(QString::number(i), name);
+    }
+    return ProfileWriteKeys(groupIndexFile, kGroupSection, entries);
+}
+
+QStringList OfferedGroups(const GroupNames &names)
+{
+    QStringList offered;
+    for (const QString &n : names)
+        if (!n.isEmpty())
+            offered << n;
+    return offered;
+}
+
+QStringList MakeGroupFolders(const QString &partsFolder, const QString &groupIndexFile)
+{
+    QStringList failed;
+    if (!QFileInfo::exists(groupIndexFile))
+        return failed;
+    for (const QString &name : OfferedGroups(ReadGroupNames(groupIndexFile))) {
+        if (!CheckName(name).ok()) {
+            failed << name;
+            continue;
+        }
+        const QString folder = JoinName(partsFolder, name);
+        const QFileInfo info(folder);
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (!QDir().mkdir(folder))
+            failed << name;
+    }
+    return failed;
+}
+
+} // namespace tess
