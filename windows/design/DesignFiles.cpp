@@ -1,0 +1,30 @@
+#include "windows/design/DesignFiles.h"
+
+#include "windows/common/Session.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/design/FileDialog.h"
+
+namespace tess {
+
+void OpenDesignFileCommand(Session &session, DesignWindow &window)
+{
+    // Set comes back even if the user then closes the dialog without opening anything.
+    window.enableSet();
+    window.clearCharacterBox();
+    DesignFileDialog::obtain(session)->showOpenMode();
+}
+
+void SaveDesignFileCommand(Session &session, DesignWindow &)
+{
+    DesignFileDialog::obtain(session)->showSaveMode();
+}
+
+void SaveOverWriteCommand(Session &session, DesignWindow &window)
+{
+    // Nothing has been opened or saved yet: there is no file to write over.
+    if (session.paths.DesignFilePath.isEmpty() || session.paths.DesignInfoPath.isEmpty())
+        return;
+    SaveDesignToCurrentPaths(session, &window);
+}
+
+} // namespace tess

@@ -1,0 +1,379 @@
+#include "windows/design/FileDialog.h"
+
+#include "model/Cp932.h"
+#include "storage/DesignFile.h"
+#include "storage/Names.h"
+#include "windows/common/FileList.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/common/Session.h"
+#include "windows/common/Window.h"
+#include "windows/design/DesignWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tess {
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Design file を開く");
+const QString kSaveTitle = QStringLiteral("Design file の保存");
+const QString kSelectFile = QStringLiteral("Design file を選択してください");
+const QString kNoTable = QStringLiteral("Design に使用した Character Table を指定してください");
+const QString kNoName = QStringLiteral("ファイル名を入力してください");
+const QString kTableNotFound = QStringLiteral("Character Table が見つかりませんでした");
+const QString kOverwriteTitle = QStringLiteral("ファイル保存");
+const QString kOverwrite = QStringLiteral("同名ファイルが存在します．上書き保存しますか");
+const QString kDeleteTitle = QStringLiteral("削除の確認");
+const QString kDeleteQuestion = QStringLiteral("　を削除します．よろしいですか？");
+
+// Geometry in twips. The client is as wide as the designed window less its fixed border.
+constexpr double kClientWidth = 7830;
+constexpr double kDesignedClientHeight = 2490;
+constexpr double kListTop = 240, kListHeight = 2535;
+constexpr double kNameTop = 3240, kNameHeight = 330;
+constexpr double kBelow = 60;
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setFont(DesignFont(kArial, 9, true));
+    return b;
+}
+
+QWidget *MakeLine(QWidget *parent, const char *name, QColor colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QString NameMessage(const NameCheck &check)
+{
+    return check.problem == NameProblem::LeavesFolder ? text::BadFileName : cp932::UnencodableMessage(check.bad);
+}
+
+DesignWindow *FindDesignWindow(Session &session)
+{
+    return session.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
+}
+
+void Warn(Session &session, QWidget *parent, const QString &title, const QString &message)
+{
+    if (session.messages)
+        session.messages->warn(parent, title, message);
+}
+
+} // namespace
+
+DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      session_(session)
+{
+    setObjectName(QString::fromLatin1(kName));
+    setFont(DesignFont(kMsGothic, 9.75));
+    const Twips &t = session_.twips;
+
+    Label2 = new QLabel(QStringLiteral("Design file Name :"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(Label2, t, 240, 0);
+    Label2->adjustSize();
+
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    PlaceTwips(File1, t, 120, kListTop, 6135, kListHeight);
+
+    Command7 = MakeButton(this, "Command7", QStringLiteral("&Open"));
+    PlaceTwips(Command7, t, 6480, 360, 1215, 375);
+    Command3 = MakeButton(this, "Command3", QStringLiteral("&Delete"));
+    PlaceTwips(Command3, t, 6480, 840, 1215, 375);
+    Command4 = MakeButton(this, "Command4", QStringLiteral("&Help"));
+    PlaceTwips(Command4, t, 6480, 1440, 1215, 375);
+    Command5 = MakeButton(this, "Command5", QStringLiteral("Close"));
+    PlaceTwips(Command5, t, 6480, 1920, 1215, 375);
+
+    Check1 = new QCheckBox(QStringLiteral("Top"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(DesignFont(kArial, 9, true));
+    PlaceTwips(Check1, t, 6600, 2400, 735, 255);
+
+    Label1 = new QLabel(QStringLiteral("Save Filename:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(Label1, t, 240, 3000);
+    Label1->adjustSize();
+    Label1->hide();
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(DesignFont(kMsGothic, 11.25));
+    PlaceTwips(Text1, t, 120, kNameTop, 6135, kNameHeight);
+
+    Command2 = MakeButton(this, "Command2", QStringLiteral("&Save"));
+    PlaceTwips(Command2, t, 6480, 3240, 1215, 350);
+
+    // A sunken frame around the button column: grey on the top and left, white below and right.
+    const QColor grey(0x80, 0x80, 0x80);
+    Line1 = MakeLine(this, "Line1", grey);
+    Line1->setGeometry(t.toPxX(6360), t.toPxY(240), 1, t.toPxY(2760) - t.toPxY(240) + 1);
+    Line2 = MakeLine(this, "Line2", grey);
+    Line2->setGeometry(t.toPxX(6360), t.toPxY(240), t.toPxX(7800) - t.toPxX(6360) + 1, 1);
+    Line3 = MakeLine(this, "Line3", Qt::white);
+    Line3->setGeometry(t.toPxX(7800), t.toPxY(240), 1, t.toPxY(2760) - t.toPxY(240) + 1);
+    Line4 = MakeLine(this, "Line4", Qt::white);
+    Line4->setGeometry(t.toPxX(6360), t.toPxY(2760), t.toPxX(7800) - t.toPxX(6360) + 1, 1);
+
+    connect(Command7, &QPushButton::clicked, this, &DesignFileDialog::openSelected);
+    connect(Command2, &QPushButton::clicked, this, &DesignFileDialog::saveTyped);
+    connect(Command3, &QPushButton::clicked, this, &DesignFileDialog::deleteSelected);
+    connect(Command4, &QPushButton::clicked, this, &DesignFileDialog::requestHelp);
+    connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &s) {
+        if (!s.isEmpty())
+            Command2->setEnabled(true);
+    });
+    // The name box follows the user's choice in the list, by click or by keys.
+    connect(File1, &QListWidget::itemClicked, this, &DesignFileDialog::listItemChosen);
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!refreshing_ && !File1->selectedItems().isEmpty())
+            listItemChosen(File1->selectedItems().first());
+    });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
+        openSelected();
+        close();
+    });
+
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, Command5, &QPushButton::click);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &DesignFileDialog::requestHelp);
+}
+
+DesignFileDialog *DesignFileDialog::obtain(Session &session)
+{
+    bool loaded = false;
+    auto *dialog = session.registry.obtain<DesignFileDialog>(
+        QString::fromLatin1(kName), [&session] { return new DesignFileDialog(session); }, &loaded);
+    if (loaded)
+        dialog->load();
+    return dialog;
+}
+
+void DesignFileDialog::load()
+{
+    setClientHeight(kDesignedClientHeight);
+    CentreOnScreen(this, 2);
+    File1->setFolder(session_.paths.DesignFolder);
+}
+
+void DesignFileDialog::setClientHeight(double twips)
+{
+    setFixedSize(session_.twips.toPxX(kClientWidth), session_.twips.toPxY(twips));
+}
+
+void DesignFileDialog::applyCaptions(bool saveMode)
+{
+    if (!session_.modes.japanese()) {
+        // English leaves the buttons as they are, so a dialog first shown in Japanese keeps them.
+        setWindowTitle(saveMode ? QStringLiteral("Save Design file") : QStringLiteral("Open Design file"));
+        return;
+    }
+    setWindowTitle(saveMode ? kSaveTitle : kOpenTitle);
+    const QFont f = DesignFont(kMsGothic, 11);
+    const std::pair<QPushButton *, QString> captions[] = {
+        {Command7, QStringLiteral("開 く(&O)")},   {Command3, QStringLiteral("削 除(&D)")},
+        {Command4, QStringLiteral("ヘルプ(&H)")}, {Command5, QStringLiteral("閉じる(&C)")},
+        {Command2, QStringLiteral("保 存(&S)")},
+    };
+    for (const auto &[button, caption] : captions) {
+        button->setText(caption);
+        button->setFont(f);
+    }
+}
+
+void DesignFileDialog::showOpenMode()
+{
+    setClientHeight(kListTop + kListHeight + kBelow);
+    show();
+    applyCaptions(false);
+    Command7->setEnabled(true);
+    Command2->setEnabled(false);
+    Command3->setEnabled(true);
+    BringForward(this);
+}
+
+void DesignFileDialog::showSaveMode()
+{
+    setClientHeight(kNameTop + kNameHeight + kBelow);
+    Command7->setEnabled(false);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    Label1->show();
+    show();
+    applyCaptions(true);
+    BringForward(this);
+}
+
+void DesignFileDialog::refreshList()
+{
+    refreshing_ = true;
+    File1->refresh();
+    refreshing_ = false;
+}
+
+void DesignFileDialog::listItemChosen(QListWidgetItem *item)
+{
+    if (item)
+        Text1->setText(item->text());
+}
+
+void DesignFileDialog::requestHelp()
+{
+    if (session_.help)
+        session_.help->request(this, HelpCommand::Context, help::Designs);
+}
+
+void DesignFileDialog::openSelected()
+{
+    const QString name = File1->selectedName();
+    if (name.isEmpty()) {
+        Warn(session_, this, kOpenTitle, kSelectFile);
+        Text1->setFocus();
+        return;
+    }
+    if (!OpenDesignByName(session_, name, this))
+        return;
+    if (session_.modes.autoClose())
+        close();
+}
+
+void DesignFileDialog::saveTyped()
+{
+    if (!FindDesignWindow(session_)) {
+        Warn(session_, this, kSaveTitle, text::NoDesignWindow);
+        return;
+    }
+    // Before Set there is nothing to write, and an empty design file could not be opened again.
+    if (!session_.ws.design.exists())
+        return;
+    if (session_.paths.CharTablePath.isEmpty()) {
+        Warn(session_, this, kSaveTitle, kNoTable);
+        Session::call(session_.hooks.showCharTableDialog);
+        return;
+    }
+    const QString name = Text1->text();
+    if (name.isEmpty()) {
+        Warn(session_, this, kSaveTitle, kNoName);
+        Text1->setFocus();
+        return;
+    }
+    const NameCheck check = CheckName(name);
+    if (!check.ok()) {
+        Warn(session_, this, kSaveTitle, NameMessage(check));
+        Text1->setFocus();
+        return;
+    }
+    Paths &paths = session_.paths;
+    paths.DesignFilePath = JoinName(paths.DesignFolder, name);
+    paths.DesignInfoPath = JoinName(paths.InformationFolder, name);
+    if (QFileInfo(paths.DesignFilePath).isFile() &&
+        !(session_.messages && session_.messages->ask(this, kOverwriteTitle, kOverwrite)))
+        return;
+    if (!SaveDesignToCurrentPaths(session_, this))
+        return;
+    refreshList();
+    if (session_.modes.autoClose())
+        close();
+}
+
+void DesignFileDialog::deleteSelected()
+{
+    const QString name = File1->selectedName();
+    if (File1->count() == 0 || name.isEmpty())
+        return;
+    const QString record = JoinName(session_.paths.DesignFolder, name);
+    const QString info = JoinName(session_.paths.InformationFolder, name);
+    if (!QFileInfo::exists(record))
+        return;
+    if (!(session_.messages && session_.messages->ask(this, kDeleteTitle, name + kDeleteQuestion)))
+        return;
+    QFile::remove(record);
+    refreshList();
+    if (QFileInfo::exists(info))
+        QFile::remove(info);
+    Text1->clear();
+}
+
+bool OpenDesignByName(Session &session, const QString &name, QWidget *messageParent)
+{
+    DesignWindow *window = FindDesignWindow(session);
+    if (!window) {
+        Warn(session, messageParent, kOpenTitle, text::NoDesignWindow);
+        return false;
+    }
+    const NameCheck check = CheckName(name);
+    if (!check.ok()) {
+        Warn(session, messageParent, kOpenTitle, NameMessage(check));
+        return false;
+    }
+    Paths &paths = session.paths;
+    const QString record = JoinName(paths.DesignFolder, name);
+    const QString info = JoinName(paths.InformationFolder, name);
+    {
+        BusyCursor busy;
+        // The paths change only with a Design that could be read, so Save over write never
+        // points at a file that was refused.
+        const DesignOpenResult result = OpenDesignFile(info, record, session.ws.design);
+        if (!result.ok()) {
+            Warn(session, messageParent, kOpenTitle, text::BadDesignFile);
+            return false;
+        }
+        paths.DesignFilePath = record;
+        paths.DesignInfoPath = info;
+        paths.CharTablePath = result.charFile;
+        window->showOpenedDesign();
+        window->enableOverwrite();
+    }
+    if (paths.CharTablePath.isEmpty() || !QFileInfo(paths.CharTablePath).isFile()) {
+        Warn(session, messageParent, kOpenTitle, kTableNotFound);
+        return true;
+    }
+    Session::call(session.hooks.loadCharTable, paths.CharTablePath);
+    return true;
+}
+
+bool SaveDesignToCurrentPaths(Session &session, QWidget *messageParent)
+{
+    Paths &paths = session.paths;
+    if (paths.DesignFilePath.isEmpty() || paths.DesignInfoPath.isEmpty() || !session.ws.design.exists())
+        return false;
+    if (DesignWindow *window = FindDesignWindow(session))
+        window->enableOverwrite();
+    const DesignFileError error =
+        SaveDesignFile(paths.DesignInfoPath, paths.DesignFilePath, session.ws.design, paths.CharTablePath);
+    if (error == DesignFileError::None)
+        return true;
+    QString message = text::SaveFailed(QFileInfo(paths.DesignFilePath).fileName());
+    if (error == DesignFileError::Unencodable)
+        if (const auto bad = cp932::FindUnencodable(paths.CharTablePath))
+            message = cp932::UnencodableMessage(*bad);
+    Warn(session, messageParent, kSaveTitle, message);
+    return false;
+}
+
+} // namespace tess
