@@ -1,0 +1,76 @@
+#include "model/Areas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tess {
+namespace {
+
+// A selection's corners are held to -2*99 .. 3*99. A press lies on the canvas (0 .. 99),
+// so a held rectangle still runs at least 199 blocks from its start in each direction it
+// was cut: it covers every Design block the unheld one covers (a Design has at most 99),
+// and the buffer keeps every column a paste can bring into the Design unless its corner
+// is dragged more than 100 blocks beyond the canvas's left or top edge. Beyond that the
+// unheld buffer would hold only empty blocks, at a size no count should reach.
+constexpr int kLow = -2 * kMaxSize;
+constexpr int kHigh = 3 * kMaxSize;
+
+int Hold(int v) { return std::clamp(v, kLow, kHigh); }
+
+bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
+
+} // namespace
+
+AreaSize AreaSizeOf(int startCol, int startRow, int endCol, int endRow)
+{
+    return {std::abs(Hold(startCol) - Hold(endCol)) + 1, std::abs(Hold(startRow) - Hold(endRow)) + 1};
+}
+
+void CopyArea(const Design &design, AreaState &area, int startCol, int startRow, int endCol, int endRow)
+{
+    const AreaSize size = AreaSizeOf(startCol, startRow, endCol, endRow);
+    area.AreaWidth = size.width;
+    area.AreaHeight = size.height;
+    area.AreaBuffer.assign(size_t(size.width) * size_t(size.height), EmptyBlock());
+    if (!HasGrid(design))
+        return;
+    // Only the part of the rectangle inside the Design has anything to copy.
+    const long long sc = startCol, sr = startRow;
+    const long long j0 = std::max<long long>(0, -sc), j1 = std::min<long long>(size.width, design.XSize - sc);
+    const long long i0 = std::max<long long>(0, -sr), i1 = std::min<long long>(size.height, design.YSize - sr);
+    for (long long i = i0; i < i1; ++i)
+        for (long long j = j0; j < j1; ++j)
+            area.AreaBuffer[size_t(i * size.width + j)] = design.at(int(sc + j), int(sr + i));
+}
+
+void PrepareErase(AreaState &area, int startCol, int startRow, int endCol, int endRow)
+{
+    const AreaSize size = AreaSizeOf(startCol, startRow, endCol, endRow);
+    area.AreaWidth = size.width;
+    area.AreaHeight = size.height;
+    area.AreaBuffer.assign(size_t(size.width) * size_t(size.height), EmptyBlock());
+}
+
+Paints WriteArea(Design &design, const AreaState &area, int col, int row)
+{
+    Paints paints;
+    const long long w = area.AreaWidth, h = area.AreaHeight;
+    if (!HasGrid(design) || w <= 0 || h <= 0 || area.AreaBuffer.size() < size_t(w * h))
+        return paints;
+    const long long a = col, b = row;
+    const long long j0 = std::max<long long>(0, -a), j1 = std::min<long long>(w, design.XSize - a);
+    const long long i0 = std::max<long long>(0, -b), i1 = std::min<long long>(h, design.YSize - b);
+    if (j0 < j1 && i0 < i1)
+        paints.reserve(size_t((j1 - j0) * (i1 - i0)));
+    for (long long i = i0; i < i1; ++i) {
+        for (long long j = j0; j < j1; ++j) {
+            const Block &src = area.AreaBuffer[size_t(i * w + j)];
+            const int c = int(a + j), r = int(b + i);
+            design.at(c, r) = src;
+            paints.push_back(Paint{c, r, c, r, src.colour});
+        }
+    }
+    return paints;
+}
+
+} // namespace tess

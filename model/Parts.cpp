@@ -1,0 +1,54 @@
+#include "model/Parts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tess {
+namespace {
+
+bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
+
+} // namespace
+
+// The far edges are held one block past the Design's last column and row: that is as far
+// as the canvas's margin reaches, so a release there still gives its empty column or row,
+// and a release far outside gives the same part. At most 100 x 100 blocks, so
+// PartLastIndex always fits.
+bool CopyPartArea(const Design &design, PartState &part, int startCol, int startRow, int endCol, int endRow)
+{
+    if (!HasGrid(design) || !design.contains(startCol, startRow))
+        return false;
+    const long long w = std::min<long long>(std::llabs((long long)startCol - endCol) + 1, design.XSize - startCol + 1);
+    const long long h = std::min<long long>(std::llabs((long long)startRow - endRow) + 1, design.YSize - startRow + 1);
+    part.PartWidth = qint16(w);
+    part.PartHeight = qint16(h);
+    part.PartLastIndex = qint16(w * h - 1);
+    part.PartBuffer.assign(size_t(w * h), EmptyBlock());
+    for (long long r = 0; r < h; ++r)
+        for (long long c = 0; c < w; ++c)
+            if (design.contains(startCol + c, startRow + r))
+                part.PartBuffer[size_t(r * w + c)] = design.at(int(startCol + c), int(startRow + r));
+    return true;
+}
+
+Paints PlacePart(Design &design, const PartState &part, int col, int row)
+{
+    Paints paints;
+    const long long w = part.PartWidth, h = part.PartHeight;
+    if (!HasGrid(design) || w <= 0 || h <= 0 || part.PartBuffer.size() < size_t(w * h))
+        return paints;
+    const long long a = col, b = row;
+    const long long j0 = std::max<long long>(0, -a), j1 = std::min<long long>(w, design.XSize - a);
+    const long long i0 = std::max<long long>(0, -b), i1 = std::min<long long>(h, design.YSize - b);
+    for (long long i = i0; i < i1; ++i) {
+        for (long long j = j0; j < j1; ++j) {
+            const Block &src = part.PartBuffer[size_t(i * w + j)];
+            const int c = int(a + j), r = int(b + i);
+            design.at(c, r) = src;
+            paints.push_back(Paint{c, r, c, r, src.colour});
+        }
+    }
+    return paints;
+}
+
+} // namespace tess
