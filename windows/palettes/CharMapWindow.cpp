@@ -1,0 +1,143 @@
+#include "windows/palettes/CharMapWindow.h"
+
+#include "windows/common/Fonts.h"
+#include "windows/common/Session.h"
+#include "windows/palettes/Palettes.h"
+#include "windows/palettes/RegistCharWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tess {
+
+CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(parent), p_(palettes)
+{
+    setObjectName(QString::fromLatin1(names::CharMap));
+    const bool ja = p_.session.modes.japanese();
+    setWindowTitle(ja ? QStringLiteral("文字一覧") : QStringLiteral("Character Map"));
+    rows_ = BuildCharMap();
+
+    lstRows = new QListWidget(this);
+    lstRows->setObjectName(QStringLiteral("lstRows"));
+    for (const CharMapRow &r : rows_) {
+        const QString range = CodeText(r.entries.front().code) + QStringLiteral("–") + CodeText(r.entries.back().code);
+        lstRows->addItem(QStringLiteral("%1  (%2)").arg(r.name, range));
+    }
+    lstRows->setMinimumWidth(220);
+
+    tblChars = new QTableWidget(this);
+    tblChars->setObjectName(QStringLiteral("tblChars"));
+    tblChars->setColumnCount(kColumns);
+    tblChars->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblChars->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblChars->setFont(DesignFont(kMsGothic, 14));
+    tblChars->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblChars->horizontalHeader()->setDefaultSectionSize(34);
+    tblChars->verticalHeader()->setDefaultSectionSize(34);
+    QStringList columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns << QString::number(c, 16).toUpper();
+    tblChars->setHorizontalHeaderLabels(columns);
+
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(ja ? QStringLiteral("文字または 16 進コード (例 82A0)")
+                                     : QStringLiteral("Character or hex code (e.g. 82A0)"));
+    cmdSearch = new QPushButton(ja ? QStringLiteral("検索") : QStringLiteral("&Find"), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    lblInfo = new QLabel(this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setTextFormat(Qt::PlainText);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(txtSearch, 1);
+    searchRow->addWidget(cmdSearch);
+    auto *body = new QHBoxLayout;
+    body->addWidget(lstRows);
+    body->addWidget(tblChars, 1);
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(searchRow);
+    all->addLayout(body, 1);
+    all->addWidget(lblInfo);
+
+    connect(lstRows, &QListWidget::currentRowChanged, this, &CharMapWindow::showRow);
+    connect(cmdSearch, &QPushButton::clicked, this, &CharMapWindow::search);
+    connect(txtSearch, &QLineEdit::returnPressed, this, &CharMapWindow::search);
+    connect(tblChars, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (const CharMapEntry *e = entryAt(r, c))
+            pick(e->glyph);
+    });
+    connect(tblChars, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+        if (const CharMapEntry *e = entryAt(r, c))
+            lblInfo->setText(QStringLiteral("%1  %2  U+%3")
+                                 .arg(e->glyph, CodeText(e->code))
+                                 .arg(e->glyph.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                                 .toUpper());
+    });
+
+    resize(34 * kColumns + 300, 520);
+    lstRows->setCurrentRow(0);
+}
+
+const CharMapEntry *CharMapWindow::entryAt(int tableRow, int column) const
+{
+    if (shownRow_ < 0 || tableRow < 0 || column < 0)
+        return nullptr;
+    const auto &entries = rows_[size_t(shownRow_)].entries;
+    const size_t i = size_t(tableRow) * kColumns + size_t(column);
+    return i < entries.size() ? &entries[i] : nullptr;
+}
+
+void CharMapWindow::showRow(int row)
+{
+    if (row < 0 || row >= int(rows_.size()) || row == shownRow_)
+        return;
+    shownRow_ = row;
+    const auto &entries = rows_[size_t(row)].entries;
+    const int lines = (int(entries.size()) + kColumns - 1) / kColumns;
+    tblChars->clearContents();
+    tblChars->setRowCount(lines);
+    QStringList heads;
+    for (int l = 0; l < lines; ++l)
+        heads << CodeText(entries[size_t(l) * kColumns].code);
+    tblChars->setVerticalHeaderLabels(heads);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto *item = new QTableWidgetItem(entries[i].glyph);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(CodeText(entries[i].code));
+        tblChars->setItem(int(i) / kColumns, int(i) % kColumns, item);
+    }
+    if (lstRows->currentRow() != row)
+        lstRows->setCurrentRow(row);
+}
+
+bool CharMapWindow::search()
+{
+    const auto place = Search(rows_, txtSearch->text());
+    if (!place) {
+        lblInfo->setText(p_.session.modes.japanese() ? QStringLiteral("見つかりません") : QStringLiteral("Not found"));
+        return false;
+    }
+    showRow(place->row);
+    tblChars->setCurrentCell(place->entry / kColumns, place->entry % kColumns);
+    tblChars->scrollToItem(tblChars->currentItem());
+    return true;
+}
+
+void CharMapWindow::pick(const QString &glyph)
+{
+    if (QClipboard *cb = QApplication::clipboard())
+        cb->setText(glyph);
+    if (auto *input = p_.session.registry.find<RegistCharWindow>(QString::fromLatin1(names::RegistChar)))
+        input->insertText(glyph);
+}
+
+} // namespace tess
