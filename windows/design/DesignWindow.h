@@ -5,7 +5,10 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class QScrollBar;
 
 namespace tess {
@@ -43,6 +46,9 @@ public:
     void drawImageAt(const QImage &image, const QPoint &pixel); // copies a picture onto the canvas
     void takeUndoSnapshot();                    // picture and blocks
     void viewIfRealtime();                      // View when Show Realtime is on
+
+    // --- for tests: how the canvas pop-up menu is shown (default: QMenu::exec at the point)
+    void setPopupRunner(std::function<void(QMenu &, const QPoint &)> runner);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,14 +1,19 @@
 #include "windows/design/Install.h"
 
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/design/CanvasMode.h"
+#include "windows/design/DesignWindow.h"
 
 namespace tess {
 
 void InstallDesign(Session &session, CanvasMode &mode)
 {
-    (void)session;
-    (void)mode;
+    session.hooks.showDesignWindow = [&session, &mode] {
+        DesignWindow *w = session.registry.obtain<DesignWindow>(
+            QString::fromLatin1(DesignWindow::kName), [&session, &mode] { return new DesignWindow(session, mode); });
+        BringForward(w);
+    };
 }
 
 } // namespace tess

@@ -1,0 +1,191 @@
+#include "windows/design/Canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+namespace tess {
+
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setMouseTracking(true);
+    resetImage(QSize(1, 1));
+}
+
+void CanvasWidget::resetImage(const QSize &size)
+{
+    image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    pending_ = QRect();
+    resize(image_.size());
+    update();
+}
+
+void CanvasWidget::drawImageAt(const QImage &picture, const QPoint &at)
+{
+    {
+        QPainter p(&image_);
+        p.drawImage(at, picture);
+    }
+    update(QRect(at, picture.size()));
+}
+
+void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
+{
+    // Both corner blocks included; the fill reaches the grid line on the far side too,
+    // which the next grid redraws.
+    const QRect r(QPoint(10 * c1, 20 * r1), QPoint(10 * c2 + 10, 20 * r2 + 20));
+    {
+        QPainter p(&image_);
+        p.fillRect(r, ToQColor(colour));
+    }
+    pending_ = pending_.united(r);
+    update(r);
+}
+
+void CanvasWidget::drawGrid(int xSize, int ySize)
+{
+    const QRect dirty = pending_.isNull() ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
+    {
+        QPainter p(&image_);
+        p.setClipRect(dirty);
+        p.setPen(QPen(ToQColor(kGridColour), 0));
+        const int w = xSize * 10, h = ySize * 20;
+        for (int x = 0; x <= w; x += 10) {
+            if (x >= dirty.left() && x <= dirty.right())
+                p.drawLine(x, 0, x, h);
+        }
+        for (int y = 0; y <= h; y += 20) {
+            if (y >= dirty.top() && y <= dirty.bottom())
+                p.drawLine(0, y, w, y);
+        }
+    }
+    pending_ = QRect();
+    update(dirty);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.drawImage(r, image_, r);
+    if (!image_.rect().contains(r)) {
+        for (const QRect &outside : QRegion(r).subtracted(QRegion(image_.rect())))
+            p.fillRect(outside, Qt::white);
+    }
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (onPress)
+        onPress(event);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (onMove)
+        onMove(event);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (onRelease)
+        onRelease(event);
+}
+
+DottedRect::DottedRect(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    hide();
+}
+
+void DottedRect::setColour(Colour c)
+{
+    colour_ = c;
+    update();
+}
+
+void DottedRect::setArea(const QRectF &r)
+{
+    area_ = r;
+    const QRect px = r.toRect();
+    setGeometry(px.x(), px.y(), qMax(1, px.width() + 1), qMax(1, px.height() + 1));
+}
+
+void DottedRect::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(ToQColor(colour_), 0, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+DottedLine::DottedLine(QWidget *parent, Colour colour) : QWidget(parent), colour_(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    hide();
+}
+
+void DottedLine::setLine(const QPoint &a, const QPoint &b)
+{
+    p1_ = a;
+    p2_ = b;
+    setGeometry(QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y()))));
+}
+
+void DottedLine::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(ToQColor(colour_), 0, Qt::DotLine));
+    p.drawLine(p1_ - pos(), p2_ - pos());
+}
+
+namespace {
+QPixmap HandPicture(bool pointsLeft)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (!pointsLeft) {
+        p.translate(32, 0);
+        p.scale(-1, 1);
+    }
+    // A hand pointing left: the index finger stretched out, the fist behind it, a cuff.
+    QPainterPath hand;
+    hand.moveTo(2, 12);
+    hand.lineTo(16, 10);
+    hand.lineTo(24, 10);
+    hand.lineTo(24, 24);
+    hand.lineTo(14, 24);
+    hand.lineTo(13, 21);
+    hand.lineTo(14, 18);
+    hand.lineTo(13, 16);
+    hand.lineTo(2, 16);
+    hand.quadTo(0, 14, 2, 12);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(255, 224, 160));
+    p.drawPath(hand);
+    p.drawLine(QPointF(14, 18), QPointF(20, 18));
+    p.drawLine(QPointF(13, 21), QPointF(20, 21));
+    p.setBrush(QColor(0, 0, 160));
+    p.drawRect(QRectF(24, 8, 6, 18));
+    return QPixmap::fromImage(img);
+}
+} // namespace
+
+CheckMarker::CheckMarker(QWidget *parent, bool pointsLeft) : QLabel(parent)
+{
+    setPixmap(HandPicture(pointsLeft));
+    resize(32, 32);
+    hide();
+}
+
+void CheckMarker::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    hide();
+}
+
+} // namespace tess

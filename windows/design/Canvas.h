@@ -1,0 +1,100 @@
+#pragma once
+// The canvas Picture1: an image of block colours under the grey grid, and the few
+// shapes drawn over it (selection rectangle, guide line, cross lines, check markers).
+#include "model/Edit.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class QMouseEvent;
+
+namespace tess {
+
+// 0x00BBGGRR as the screen's colour, and back.
+inline QColor ToQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+inline Colour FromQColor(const QColor &q) { return Colour(q.red()) | (Colour(q.green()) << 8) | (Colour(q.blue()) << 16); }
+
+constexpr Colour kGridColour = 0x00808080;
+
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget *parent = nullptr);
+
+    // A new white image of the given size (the widget takes the same size).
+    void resetImage(const QSize &size);
+    const QImage &image() const { return image_; }
+    // Copies a picture onto the canvas at a pixel position (undo, part placement).
+    void drawImageAt(const QImage &picture, const QPoint &at);
+
+    void paintBlock(int c1, int r1, int c2, int r2, Colour colour);
+    // Draws the grid over what was painted since the last grid, or over everything when
+    // nothing was painted; only that part of the screen is refreshed.
+    void drawGrid(int xSize, int ySize);
+
+    std::function<void(QMouseEvent *)> onPress, onMove, onRelease;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage image_;
+    QRect pending_; // painted since the last grid
+};
+
+// A dotted outline of a rectangle: the selection rectangle Area.
+class DottedRect : public QWidget {
+    Q_OBJECT
+public:
+    explicit DottedRect(QWidget *parent);
+    void setColour(Colour c);
+    Colour colour() const { return colour_; }
+    // Left, top, width and height in canvas pixels (the width and height may be 0).
+    void setArea(const QRectF &r);
+    const QRectF &area() const { return area_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Colour colour_ = 0x00FF00FF;
+    QRectF area_;
+};
+
+// A dotted horizontal or vertical line one pixel thick (Line1, CrossX, CrossY).
+class DottedLine : public QWidget {
+    Q_OBJECT
+public:
+    DottedLine(QWidget *parent, Colour colour);
+    // From p1 to p2; the two share x or y.
+    void setLine(const QPoint &p1, const QPoint &p2);
+    QPoint p1() const { return p1_; }
+    QPoint p2() const { return p2_; }
+    Colour colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Colour colour_;
+    QPoint p1_, p2_;
+};
+
+// A 32 x 32 hand that hides itself when clicked: the check markers imgL and imgR.
+class CheckMarker : public QLabel {
+    Q_OBJECT
+public:
+    CheckMarker(QWidget *parent, bool pointsLeft);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace tess

@@ -1,0 +1,36 @@
+#pragma once
+// Sizing the design window and its canvas to a Design. All lengths are twips.
+namespace tess {
+
+struct CanvasLayoutInput {
+    int xSize = 0, ySize = 0;
+    double perPixelX = 15, perPixelY = 15;
+    double screenW = 0, screenH = 0; // the screen, in twips
+    double bw = 0, bh = 0;           // outer minus inner size of the window
+};
+
+struct CanvasLayoutResult {
+    double contenaW = 0, contenaH = 0;
+    double pictureW = 0, pictureH = 0;
+    bool hScrollEnabled = false, vScrollEnabled = false;
+    int hScrollMax = 0, vScrollMax = 0;
+    double vScrollLeft = 0, vScrollHeight = 0;
+    double hScrollTop = 0, hScrollWidth = 0;
+    double infoTop = 0, infoWidth = 0;
+    double windowW = 0, windowH = 0; // outer size
+    double lineWidth = 0;
+    double windowLeft = 0, windowTop = 0;
+};
+
+// Designed places of the controls that the layout keeps.
+namespace designed {
+constexpr double ContenaLeft = 60, ContenaTop = 480, ContenaW = 8115, ContenaH = 4215;
+constexpr double PictureW = 8055, PictureH = 3975;
+constexpr double ScrollThick = 255; // VScroll1 width and HScroll1 height
+constexpr double InfoLeft = 60, InfoTop = 5040, InfoW = 8355, InfoH = 300;
+constexpr double ClientW = 8490, ClientH = 5400;
+} // namespace designed
+
+CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in);
+
+} // namespace tess

@@ -1,0 +1,988 @@
+#include "windows/design/DesignWindow.h"
+
+#include "model/Areas.h"
+#include "model/CheckBlocks.h"
+#include "model/DesignText.h"
+#include "model/Numbers.h"
+#include "model/Parts.h"
+#include "model/Strokes.h"
+#include "model/Undo.h"
+#include "storage/Settings.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/common/Session.h"
+#include "windows/common/Twips.h"
+#include "windows/common/Window.h"
+#include "windows/design/Canvas.h"
+#include "windows/design/CanvasLayout.h"
+#include "windows/design/CanvasMode.h"
+#include "windows/design/DesignFiles.h"
+#include "windows/design/DesignTexts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+namespace tess {
+
+namespace {
+constexpr Colour kIndicatorRest = 0x00C0C0C0;
+constexpr Colour kIndicatorEven = 0x00FFFF00; // light blue: the run ends on a whole pair
+constexpr Colour kIndicatorOdd = 0x000000FF;  // red
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kBlue = 0x00FF0000;
+constexpr Colour kMagenta = 0x00FF00FF;
+constexpr Colour kGreen = 0x0000FF00;
+constexpr Colour kLightYellow = 0x0080FFFF;
+
+const QString kCheckTitle = QStringLiteral("デザインのチェック");
+
+void SetBack(QWidget *w, Colour c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ToQColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetFore(QWidget *w, Colour c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ToQColor(c));
+    w->setPalette(p);
+}
+
+Qt::KeyboardModifiers Keys(const QMouseEvent *e)
+{
+    return e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+bool ShiftAlone(const QMouseEvent *e) { return Keys(e) == Qt::ShiftModifier; }
+bool CtrlAlone(const QMouseEvent *e) { return Keys(e) == Qt::ControlModifier; }
+
+bool IsSelectionAction(qint16 a) { return a == area::Copy || a == area::Erase || a == area::Parts; }
+} // namespace
+
+struct DesignWindow::Private {
+    Session &s;
+    CanvasMode &mode;
+    DesignWindow *w;
+
+    QWidget *client = nullptr;
+    QFrame *Line3 = nullptr, *Line4 = nullptr;
+    QLabel *lblInd = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit *txtX = nullptr, *txtY = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QWidget *Contena = nullptr;
+    CanvasWidget *Picture1 = nullptr;
+    QScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
+    QLabel *lblInfo = nullptr;
+    CheckMarker *imgL = nullptr, *imgR = nullptr;
+    DottedRect *Area = nullptr;
+    DottedLine *Line1 = nullptr, *CrossX = nullptr, *CrossY = nullptr;
+    QLabel *lblText = nullptr;
+    QImage picUndo;
+    QTimer *Timer1 = nullptr;
+
+    QHash<QString, QAction *> actions;
+    QHash<QString, QMenu *> menus;
+    QMenu *menuPop = nullptr;
+    QHash<QString, QAction *> popActions;
+    std::function<void(QMenu &, const QPoint &)> popupRunner;
+
+    bool realtime = false;
+    bool cross = false;
+    bool peekSaved = false;
+    Colour shownColour = kWhite;
+
+    Private(Session &session, CanvasMode &m, DesignWindow *window) : s(session), mode(m), w(window) {}
+
+    Design &design() { return s.ws.design; }
+    const Twips &t() const { return s.twips; }
+    QAction *act(const char *name) const { return actions.value(QString::fromLatin1(name)); }
+
+    template <class W> W *make(W *widget, const char *name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
+
+    void build();
+    void buildMenus();
+    void buildPopup();
+    void load();
+
+    void showBoxes(const QString &glyph, Colour colour)
+    {
+        Label2->setText(glyph);
+        shownColour = colour;
+        SetBack(Label1, colour);
+    }
+
+    // --- canvas
+    void paint(const Paints &paints)
+    {
+        for (const Paint &p : paints)
+            Picture1->paintBlock(p.c1, p.r1, p.c2, p.r2, p.colour);
+    }
+    void drawGrid() { Picture1->drawGrid(design().XSize, design().YSize); }
+    void defaultPointer() { Picture1->setCursor(Qt::ArrowCursor); }
+    void hideMarkers()
+    {
+        imgL->hide();
+        imgR->hide();
+    }
+    void snapshot()
+    {
+        picUndo = Picture1->image().copy();
+        TakeUndoSnapshot(design());
+    }
+    void blankUndoPicture()
+    {
+        picUndo = QImage(Picture1->image().size(), QImage::Format_RGB32);
+        picUndo.fill(Qt::white);
+    }
+    void layoutCanvas();
+    void enableForDesign(bool bySet);
+
+    // --- commands
+    void setDesign();
+    void showOpened();
+    void undo();
+    bool view();
+    void viewText();
+    void toggleRealtime();
+    void check();
+    void toggleCross();
+    void toggleAutoClose();
+    void switchLanguage(bool japanese);
+    void areaCommand(qint16 action, bool selecting, Qt::CursorShape shape, const QString &text)
+    {
+        if (selecting)
+            mode.SelectingArea = true;
+        mode.AreaAction = action;
+        Picture1->setCursor(shape);
+        Timer1->stop();
+        lblInfo->setText(text);
+    }
+    void copy() { areaCommand(area::Copy, true, Qt::CrossCursor, status::Copy); }
+    void paste() { areaCommand(area::Paste, false, Qt::SizeAllCursor, status::Paste); }
+    void seqPaste() { areaCommand(area::SeqPaste, false, Qt::SizeAllCursor, status::SeqPaste); }
+    void selectEraseArea() { areaCommand(area::Erase, true, Qt::CrossCursor, status::EraseArea); }
+    void selectPartsArea()
+    {
+        act("menuPSave")->setEnabled(true);
+        areaCommand(area::Parts, true, Qt::CrossCursor, status::PartsArea);
+    }
+    void writeAreaAtRectangle()
+    {
+        const QRectF r = Area->area();
+        paint(WriteArea(design(), s.ws.area, PixelToCol(r.left()), PixelToRow(r.top())));
+        drawGrid();
+    }
+    void erase()
+    {
+        defaultPointer();
+        Area->hide();
+        writeAreaAtRectangle();
+        mode.SelectingArea = false;
+        Timer1->start();
+    }
+    void releaseSelection()
+    {
+        mode.SelectingArea = false;
+        mode.AreaAction = area::Copy;
+        Area->hide();
+        defaultPointer();
+    }
+    void savePartsToFile()
+    {
+        defaultPointer();
+        Area->hide();
+        const bool copied = CopyPartArea(design(), s.ws.part, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol,
+                                         mode.AreaEndRow);
+        // A selection that starts outside the Design has nothing to save; the part held
+        // before must not be offered under the new name.
+        if (copied)
+            Session::call(s.hooks.openPartsListForSave);
+        mode.SelectingArea = false;
+    }
+    void help(HelpCommand command, int context = 0)
+    {
+        if (s.help)
+            s.help->request(w, command, context);
+    }
+
+    // --- pointer
+    void press(QMouseEvent *e);
+    void move(QMouseEvent *e);
+    void release(QMouseEvent *e);
+    void showPopup(const QPoint &global);
+    void statusTick()
+    {
+        const QPoint p = client->mapFromGlobal(QCursor::pos());
+        lblInfo->setText(StatusHintText(p.x(), p.y()));
+    }
+};
+
+void DesignWindow::Private::build()
+{
+    client = new QWidget(w);
+    client->setObjectName(QStringLiteral("client"));
+    w->setCentralWidget(client);
+    client->setFixedSize(t().toPxX(designed::ClientW), t().toPxY(designed::ClientH));
+
+    Line4 = make(new QFrame(client), "Line4");
+    Line3 = make(new QFrame(client), "Line3");
+    Line4->setGeometry(0, t().toPxY(0), t().toPxX(8500), 1);
+    Line3->setGeometry(0, t().toPxY(10), t().toPxX(8500), 1);
+    {
+        QPalette p = Line4->palette();
+        p.setColor(QPalette::Window, w->palette().color(QPalette::Button));
+        Line4->setPalette(p);
+        Line4->setAutoFillBackground(true);
+        p.setColor(QPalette::Window, w->palette().color(QPalette::Base));
+        Line3->setPalette(p);
+        Line3->setAutoFillBackground(true);
+    }
+
+    lblInd = make(new QLabel(client), "lblInd");
+    PlaceTwips(lblInd, t(), 60, 180, 255, 150);
+    lblInd->setFrameShape(QFrame::Box);
+    SetBack(lblInd, kIndicatorRest);
+
+    Label3 = make(new QLabel(QStringLiteral("X :"), client), "Label3");
+    Label3->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(Label3, t(), 390, 150);
+    Label3->adjustSize();
+    Label4 = make(new QLabel(QStringLiteral("Y :"), client), "Label4");
+    Label4->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(Label4, t(), 1080, 150);
+    Label4->adjustSize();
+
+    for (QLineEdit **box : {&txtX, &txtY}) {
+        *box = new QLineEdit(client);
+        (*box)->setMaxLength(2);
+        (*box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*box)->setFont(DesignFont(kMsGothic, 9.75));
+    }
+    txtX->setObjectName(QStringLiteral("txtX"));
+    txtY->setObjectName(QStringLiteral("txtY"));
+    PlaceTwips(txtX, t(), 630, 90, 350, 300);
+    PlaceTwips(txtY, t(), 1320, 90, 350, 300);
+
+    struct B {
+        QPushButton **button;
+        const char *name;
+        double x, width;
+    };
+    const B buttons[] = {{&Command2, "Command2", 1760, 550}, {&Command1, "Command1", 3240, 1035},
+                         {&Command3, "Command3", 4260, 675}, {&Command4, "Command4", 4920, 615},
+                         {&Command6, "Command6", 5520, 615}, {&Command7, "Command7", 6240, 735},
+                         {&Command5, "Command5", 6960, 615}};
+    for (const B &b : buttons) {
+        *b.button = make(new QPushButton(client), b.name);
+        PlaceTwips(*b.button, t(), b.x, 90, b.width, 300);
+        (*b.button)->setAutoDefault(false);
+        if (*b.button != Command2)
+            (*b.button)->setEnabled(false);
+    }
+    Command2->setDefault(true);
+
+    Label1 = make(new QLabel(client), "Label1");
+    PlaceTwips(Label1, t(), 2415, 90, 315, 300);
+    Label1->setFrameShape(QFrame::Box);
+    Label2 = make(new QLabel(client), "Label2");
+    PlaceTwips(Label2, t(), 2835, 90, 300, 300);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(DesignFont(kMsGothic, 12));
+    SetBack(Label2, kWhite);
+
+    Label7 = make(new QLabel(client), "Label7");
+    Label8 = make(new QLabel(client), "Label8");
+    PlaceTwips(Label7, t(), 7680, 120, 330, 255);
+    PlaceTwips(Label8, t(), 8040, 120, 330, 255);
+    for (QLabel *l : {Label7, Label8}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(DesignFont(kMsGothic, 11.25));
+    }
+
+    Contena = make(new QWidget(client), "Contena");
+    PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, designed::ContenaW, designed::ContenaH);
+    SetBack(Contena, kWhite);
+    Picture1 = make(new CanvasWidget(Contena), "Picture1");
+    Picture1->resetImage(QSize(t().toPxX(designed::PictureW), t().toPxY(designed::PictureH)));
+    Picture1->move(0, 0);
+    Picture1->setEnabled(false);
+
+    HScroll1 = make(new QScrollBar(Qt::Horizontal, client), "HScroll1");
+    VScroll1 = make(new QScrollBar(Qt::Vertical, client), "VScroll1");
+    PlaceTwips(HScroll1, t(), 60, 4680, 8115, 255);
+    PlaceTwips(VScroll1, t(), 8160, 480, 255, 4215);
+    for (QScrollBar *bar : {HScroll1, VScroll1}) {
+        bar->setRange(0, 10000);
+        bar->setSingleStep(50);
+        bar->setPageStep(300);
+        bar->setEnabled(false);
+    }
+
+    lblInfo = make(new QLabel(client), "lblInfo");
+    PlaceTwips(lblInfo, t(), designed::InfoLeft, designed::InfoTop, designed::InfoW, designed::InfoH);
+    lblInfo->setFrameShape(QFrame::Box);
+    lblInfo->setFont(DesignFont(kMsGothic, 9.75));
+
+    imgL = make(new CheckMarker(Picture1, true), "imgL");
+    imgR = make(new CheckMarker(Picture1, false), "imgR");
+    Area = make(new DottedRect(Picture1), "Area");
+    Line1 = make(new DottedLine(Picture1, kBlue), "Line1");
+    CrossX = make(new DottedLine(Picture1, kGreen), "CrossX");
+    CrossY = make(new DottedLine(Picture1, kGreen), "CrossY");
+    lblText = make(new QLabel(Picture1), "lblText");
+    lblText->setFrameShape(QFrame::Box);
+    lblText->setAlignment(Qt::AlignCenter);
+    lblText->setFont(DesignFont(kMsGothic, 12));
+    SetBack(lblText, kLightYellow);
+    lblText->hide();
+
+    Timer1 = new QTimer(w);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+
+    buildMenus();
+    buildPopup();
+
+    // --- wiring
+    QObject::connect(txtX, &QLineEdit::textChanged, w, [this](const QString &text) {
+        if (text.size() == 2)
+            txtY->setFocus();
+    });
+    QObject::connect(txtY, &QLineEdit::textChanged, w, [this](const QString &text) {
+        if (text.size() == 2)
+            Command2->setFocus();
+    });
+    QObject::connect(Command2, &QPushButton::clicked, w, [this] { setDesign(); });
+    // Enter presses the default button from anywhere in the window.
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *enter = new QShortcut(QKeySequence(key), w);
+        QObject::connect(enter, &QShortcut::activated, w, [this] {
+            if (Command2->isEnabled())
+                Command2->click();
+        });
+    }
+    QObject::connect(Command1, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openCharTableDialogFromButton); });
+    QObject::connect(Command3, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openLineTable); });
+    QObject::connect(Command4, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openTextInput, true); });
+    QObject::connect(Command6, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openPartsList, false); });
+    QObject::connect(Command7, &QPushButton::clicked, w, [this] { check(); });
+    QObject::connect(Command5, &QPushButton::clicked, w, [this] { view(); });
+
+    QObject::connect(HScroll1, &QScrollBar::valueChanged, w,
+                     [this](int v) { Picture1->move(-t().toPxX(v), Picture1->y()); });
+    QObject::connect(VScroll1, &QScrollBar::valueChanged, w,
+                     [this](int v) { Picture1->move(Picture1->x(), -t().toPxY(v)); });
+
+    QObject::connect(Timer1, &QTimer::timeout, w, [this] { statusTick(); });
+    QObject::connect(&s, &Session::currentCharChanged, w, [this] { showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour); });
+
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), w);
+    f1->setObjectName(QStringLiteral("helpKey"));
+    QObject::connect(f1, &QShortcut::activated, w, [this] { help(HelpCommand::Context, help::Designs); });
+
+    Picture1->onPress = [this](QMouseEvent *e) { press(e); };
+    Picture1->onMove = [this](QMouseEvent *e) { move(e); };
+    Picture1->onRelease = [this](QMouseEvent *e) { release(e); };
+}
+
+void DesignWindow::Private::buildMenus()
+{
+    QMenuBar *bar = w->menuBar();
+    QMenu *current = nullptr;
+    QMenu *sub = nullptr;
+    for (const MenuEntry &e : MenuBarEntries()) {
+        const QString name = QString::fromLatin1(e.name);
+        switch (e.kind) {
+        case EntryKind::Menu:
+            current = bar->addMenu(e.ja);
+            current->setObjectName(name);
+            menus.insert(name, current);
+            sub = nullptr;
+            break;
+        case EntryKind::SubMenu:
+            sub = current->addMenu(e.ja);
+            sub->setObjectName(name);
+            menus.insert(name, sub);
+            break;
+        case EntryKind::Separator:
+            current->addSeparator();
+            break;
+        case EntryKind::Item:
+        case EntryKind::SubItem: {
+            QAction *a = (e.kind == EntryKind::SubItem ? sub : current)->addAction(e.ja);
+            a->setObjectName(name);
+            a->setShortcut(e.shortcut);
+            actions.insert(name, a);
+            break;
+        }
+        }
+    }
+    for (const char *n : {"menuAC", "menuJapan", "menuEnglish", "menuCross", "menuRealTime"})
+        act(n)->setCheckable(true);
+    for (const char *n : {"menuSaveDesign", "menuOverWrite", "menuCross", "menuPList", "menuSelParts", "menuPSave"})
+        act(n)->setEnabled(false);
+
+    auto on = [this](const char *name, std::function<void()> f) {
+        QObject::connect(act(name), &QAction::triggered, w, [f] { f(); });
+    };
+    on("menuOpenDesign", [this] { OpenDesignFileCommand(s, *w); });
+    on("menuSaveDesign", [this] { SaveDesignFileCommand(s, *w); });
+    on("menuOverWrite", [this] { SaveOverWriteCommand(s, *w); });
+    on("menuTFV", [this] { Session::call(s.hooks.showViewer); });
+    on("menuMoji", [this] { Session::call(s.hooks.openCharMap); });
+    on("menuEnd", [this] { w->close(); });
+    on("menuUndo", [this] { undo(); });
+    on("menuCopy", [this] { copy(); });
+    on("menuPaste", [this] { paste(); });
+    on("menuSeqPaste", [this] { seqPaste(); });
+    on("menuSelAreaErase", [this] { selectEraseArea(); });
+    on("menuErase", [this] { erase(); });
+    on("menuCross", [this] { toggleCross(); });
+    on("menuVText", [this] { viewText(); });
+    on("menuRealTime", [this] { toggleRealtime(); });
+    on("menuMojihyou", [this] { Session::call(s.hooks.openCharacterTable); });
+    on("menuKeisenhyou", [this] { Session::call(s.hooks.openLineTable); });
+    on("menuInputText", [this] { Session::call(s.hooks.openTextInput, false); });
+    on("menuPList", [this] { Session::call(s.hooks.openPartsList, true); });
+    on("menuSelParts", [this] { selectPartsArea(); });
+    on("menuPSave", [this] { savePartsToFile(); });
+    on("menuAC", [this] { toggleAutoClose(); });
+    on("menuJapan", [this] { switchLanguage(true); });
+    on("menuEnglish", [this] { switchLanguage(false); });
+    on("menuIndex", [this] { help(HelpCommand::Contents); });
+    on("menuKey", [this] { help(HelpCommand::Keyword); });
+    on("menuUsing", [this] { help(HelpCommand::HelpOnHelp); });
+    on("menuVer", [this] { Session::call(s.hooks.showVersion); });
+}
+
+void DesignWindow::Private::buildPopup()
+{
+    menuPop = new QMenu(w);
+    menuPop->setObjectName(QStringLiteral("menuPop"));
+    for (const MenuEntry &e : PopupEntries()) {
+        if (e.kind == EntryKind::Separator) {
+            menuPop->addSeparator();
+            continue;
+        }
+        QAction *a = menuPop->addAction(e.ja);
+        a->setObjectName(QString::fromLatin1(e.name));
+        popActions.insert(a->objectName(), a);
+    }
+    auto on = [this](const char *name, std::function<void()> f) {
+        QObject::connect(popActions.value(QString::fromLatin1(name)), &QAction::triggered, w, [f] { f(); });
+    };
+    // These run whether or not the menu bar's items are enabled.
+    on("menuPopUndo", [this] { undo(); });
+    on("menuPopCopy", [this] { copy(); });
+    on("menuPopPaste", [this] {
+        mode.ButtonHeld = false;
+        paste();
+    });
+    on("menuPopSeq", [this] {
+        mode.ButtonHeld = false;
+        seqPaste();
+    });
+    on("menuPopEraseArea", [this] { selectEraseArea(); });
+    on("menuPopErase", [this] { erase(); });
+    on("menuPopPA", [this] { selectPartsArea(); });
+    on("menuPopSaveFile", [this] { savePartsToFile(); });
+    on("menuPopRelease", [this] { releaseSelection(); });
+    popupRunner = [](QMenu &menu, const QPoint &at) { menu.exec(at); };
+}
+
+void DesignWindow::Private::load()
+{
+    CentreOnScreen(w, 3);
+    const QString language = ReadSetting(s.paths.SettingsPath, settings::LanguageMode);
+    switchLanguage(language == kJapanese);
+    s.modes.AutoCloseMode = ReadSetting(s.paths.SettingsPath, settings::AutoCloseMode);
+    act("menuAC")->setChecked(!s.modes.AutoCloseMode.isEmpty());
+    mode.SelectingArea = false;
+    Timer1->stop();
+    lblInfo->setText(status::Opening);
+    showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
+}
+
+void DesignWindow::Private::switchLanguage(bool japanese)
+{
+    act("menuJapan")->setChecked(japanese);
+    act("menuEnglish")->setChecked(!japanese);
+    for (const MenuEntry &e : MenuBarEntries()) {
+        const QString name = QString::fromLatin1(e.name);
+        const QString &caption = japanese ? e.ja : e.en;
+        if (QMenu *m = menus.value(name))
+            m->setTitle(caption);
+        else if (QAction *a = actions.value(name))
+            a->setText(caption);
+    }
+    const QString value = japanese ? kJapanese : kEnglish;
+    WriteSetting(s.paths.SettingsPath, settings::LanguageMode, value);
+    s.modes.LanguageMode = value;
+
+    const QFont font = japanese ? DesignFont(kMsGothic, 9) : DesignFont(kArial, 8, true);
+    for (const ButtonCaption &b : ToolButtonCaptions()) {
+        auto *button = w->findChild<QPushButton *>(QString::fromLatin1(b.name));
+        button->setText(japanese ? b.ja : b.en);
+        button->setFont(font);
+    }
+    w->setWindowTitle(japanese ? QStringLiteral("デザイン") : QStringLiteral("Design"));
+}
+
+void DesignWindow::Private::toggleAutoClose()
+{
+    if (s.modes.AutoCloseMode != kAutoCloseOn) {
+        WriteSetting(s.paths.SettingsPath, settings::AutoCloseMode, kAutoCloseOn);
+        s.modes.AutoCloseMode = kAutoCloseOn;
+        act("menuAC")->setChecked(true);
+    } else {
+        WriteSetting(s.paths.SettingsPath, settings::AutoCloseMode, QString());
+        act("menuAC")->setChecked(false);
+        s.modes.AutoCloseMode.clear();
+    }
+}
+
+void DesignWindow::Private::toggleCross()
+{
+    cross = !cross;
+    act("menuCross")->setChecked(cross);
+    CrossX->setVisible(cross);
+    CrossY->setVisible(cross);
+}
+
+void DesignWindow::Private::toggleRealtime()
+{
+    realtime = !realtime;
+    act("menuRealTime")->setChecked(realtime);
+    if (realtime) {
+        Timer1->stop();
+        lblInfo->setText(status::Realtime);
+    } else {
+        Timer1->start();
+    }
+}
+
+void DesignWindow::Private::layoutCanvas()
+{
+    CanvasLayoutInput in;
+    in.xSize = design().XSize;
+    in.ySize = design().YSize;
+    in.perPixelX = t().perPixelX;
+    in.perPixelY = t().perPixelY;
+    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
+    in.screenW = t().fromPxX(screenPx.width());
+    in.screenH = t().fromPxY(screenPx.height());
+    const QSize extra = FrameExtra(w);
+    const int menuHeight = w->menuBar()->sizeHint().height();
+    in.bw = t().fromPxX(extra.width());
+    in.bh = t().fromPxY(extra.height() + menuHeight);
+    const CanvasLayoutResult r = LayoutCanvas(in);
+
+    PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)));
+    Picture1->move(0, 0);
+    if (r.hScrollEnabled) {
+        HScroll1->setEnabled(true);
+        HScroll1->setMaximum(r.hScrollMax);
+    }
+    if (r.vScrollEnabled) {
+        VScroll1->setEnabled(true);
+        VScroll1->setMaximum(r.vScrollMax);
+    }
+    PlaceTwips(VScroll1, t(), r.vScrollLeft, designed::ContenaTop, designed::ScrollThick, r.vScrollHeight);
+    PlaceTwips(HScroll1, t(), designed::ContenaLeft, r.hScrollTop, r.hScrollWidth, designed::ScrollThick);
+    PlaceTwips(lblInfo, t(), designed::InfoLeft, r.infoTop, r.infoWidth, designed::InfoH);
+    Line3->resize(t().toPxX(r.lineWidth), 1);
+    Line4->resize(t().toPxX(r.lineWidth), 1);
+
+    const QSize clientPx(t().toPxX(r.windowW - RoundHalfEven(in.bw)), t().toPxY(r.windowH - RoundHalfEven(in.bh)));
+    client->setFixedSize(clientPx);
+    w->setFixedSize(clientPx.width(), clientPx.height() + menuHeight);
+    w->move(t().toPxX(r.windowLeft), t().toPxY(r.windowTop));
+}
+
+void DesignWindow::Private::enableForDesign(bool bySet)
+{
+    for (QPushButton *b : {Command1, Command3, Command4, Command5, Command6, Command7})
+        b->setEnabled(true);
+    for (const char *n : {"menuCross", "menuPList", "menuSelParts"})
+        act(n)->setEnabled(true);
+    if (bySet)
+        act("menuSaveDesign")->setEnabled(true);
+    Picture1->setEnabled(true);
+    Timer1->start();
+}
+
+void DesignWindow::Private::setDesign()
+{
+    if (txtX->text().isEmpty() || txtY->text().isEmpty()) {
+        s.messages->warn(w, QString(),
+                         QStringLiteral("X: [文字数]と Y: [行数]を指定してください\r\n数値を入力後，「Set」ボタンをクリックします"));
+        txtX->setFocus();
+        return;
+    }
+    const int x = LeadingInteger(txtX->text());
+    const int y = LeadingInteger(txtY->text());
+    if (!IsValidDesignSize(x, y)) {
+        s.messages->warn(w, w->windowTitle(), text::SizeOutOfRange);
+        return;
+    }
+    CreateEmptyDesign(design(), x, y);
+    enableForDesign(true);
+    layoutCanvas();
+    drawGrid();
+    blankUndoPicture();
+    Command2->setEnabled(false);
+    Session::call(s.hooks.openCharTableDialogForSet);
+}
+
+void DesignWindow::Private::showOpened()
+{
+    Design &d = design();
+    txtX->setText(QString::number(d.XSize));
+    txtY->setText(QString::number(d.YSize));
+    // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
+    d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
+    layoutCanvas();
+    for (int r = 0; r < d.YSize; ++r) {
+        for (int c = 0; c < d.XSize; ++c)
+            Picture1->paintBlock(c, r, c, r, d.at(c, r).colour);
+    }
+    drawGrid();
+    blankUndoPicture();
+    enableForDesign(false);
+    Command2->setEnabled(false);
+}
+
+void DesignWindow::Private::undo()
+{
+    BusyCursor busy;
+    Picture1->drawImageAt(picUndo, QPoint(0, 0));
+    Picture1->repaint();
+    UndoBlocksRestore(design());
+    mode.ButtonHeld = false;
+}
+
+bool DesignWindow::Private::view()
+{
+    if (CheckBlocks(design()).found) {
+        s.messages->inform(w, kCheckTitle, QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください"));
+        hideMarkers();
+        return false;
+    }
+    QString text;
+    {
+        BusyCursor busy;
+        text = DesignText(design());
+    }
+    BusyCursor loading;
+    Session::call(s.hooks.setViewerText, text);
+    return true;
+}
+
+void DesignWindow::Private::viewText() { Session::call(s.hooks.setViewerText, DesignText(design())); }
+
+void DesignWindow::Private::check()
+{
+    const CheckResult r = CheckBlocks(design());
+    if (!r.found) {
+        s.messages->inform(w, kCheckTitle, QStringLiteral("ブロックに問題点はありませんでした"));
+        return;
+    }
+    const int midline = design().XSize * 5;
+    if (r.CheckCol * 10 + 10 < midline) {
+        imgL->move(r.CheckCol * 10 + 13, r.CheckRow * 20 - 4);
+        imgL->show();
+        imgL->raise();
+    } else {
+        imgR->move(r.CheckCol * 10 - 23, r.CheckRow * 20 - 4);
+        imgR->show();
+        imgR->raise();
+    }
+    s.messages->inform(w, kCheckTitle, QStringLiteral("矛盾する点があります．ブロックの状態をもう一度チェックしてください．"));
+}
+
+void DesignWindow::Private::showPopup(const QPoint &global)
+{
+    for (const MenuEntry &e : PopupEntries()) {
+        if (QAction *a = popActions.value(QString::fromLatin1(e.name)))
+            a->setText(s.modes.japanese() ? e.ja : e.en);
+    }
+    popupRunner(*menuPop, global);
+}
+
+void DesignWindow::Private::press(QMouseEvent *e)
+{
+    const double x = e->position().x(), y = e->position().y();
+    const Qt::MouseButton b = e->button();
+    hideMarkers();
+    if (b != Qt::RightButton)
+        snapshot();
+    mode.ButtonHeld = true;
+    mode.PressCol = PixelToCol(x);
+    mode.PressRow = PixelToRow(y);
+    mode.PressX = x;
+    mode.PressY = y;
+
+    if (b == Qt::RightButton) {
+        if (!ShiftAlone(e)) {
+            showPopup(e->globalPosition().toPoint());
+            return;
+        }
+        peekSaved = false;
+        if (!s.ws.CurrentGlyph.isEmpty()) {
+            mode.PeekSavedGlyph = Label2->text();
+            mode.PeekSavedColour = shownColour;
+            peekSaved = true;
+            const Design &d = design();
+            // Only blocks of the grid have a glyph; the margin beside it shows none.
+            const QString glyph = d.contains(mode.PressCol, mode.PressRow) ? d.at(mode.PressCol, mode.PressRow).glyph
+                                                                           : QString();
+            const QPoint px{int(x), int(y)};
+            const Colour colour =
+                Picture1->image().rect().contains(px) ? FromQColor(Picture1->image().pixelColor(px)) : kWhite;
+            showBoxes(glyph, colour);
+        }
+        Timer1->start();
+    }
+
+    if (mode.SelectingArea) {
+        if (b == Qt::LeftButton && IsSelectionAction(mode.AreaAction)) {
+            Area->setColour(mode.AreaAction == area::Copy ? kMagenta : mode.AreaAction == area::Erase ? kRed : kBlue);
+            Area->setArea(QRectF(x, y, 0, 0));
+            Area->show();
+            Area->raise();
+            mode.AreaStartCol = PixelToCol(x);
+            mode.AreaStartRow = PixelToRow(y);
+        } else if (b == Qt::LeftButton) {
+            mode.GrabOffsetX = x - Area->area().left();
+            mode.GrabOffsetY = y - Area->area().top();
+        } else if (b == Qt::RightButton) {
+            releaseSelection();
+        }
+        return;
+    }
+    if ((b == Qt::LeftButton || b == Qt::MiddleButton) && ShiftAlone(e)) {
+        Picture1->setCursor(Qt::SizeHorCursor);
+    } else if ((b == Qt::LeftButton || b == Qt::MiddleButton) && CtrlAlone(e)) {
+        Picture1->setCursor(Qt::SizeVerCursor);
+    } else if (b == Qt::LeftButton) {
+        paint(ClickPreview(design(), s.ws.CurrentGlyph, s.ws.CurrentColour, mode.PressCol, mode.PressRow).paints);
+        drawGrid();
+    } else if (b == Qt::RightButton) {
+        defaultPointer();
+        Area->hide();
+        Line1->hide();
+    }
+}
+
+void DesignWindow::Private::move(QMouseEvent *e)
+{
+    const double x = e->position().x(), y = e->position().y();
+    const int col = PixelToCol(x), row = PixelToRow(y);
+    Label7->setText(QString::number(col + 1));
+    Label8->setText(QString::number(row + 1));
+    SetFore(Label7, col % 2 == 0 ? kRed : kBlue);
+    SetFore(Label8, row % 2 == 0 ? kRed : kBlue);
+    if (cross) {
+        const QPoint p{int(x), int(y)};
+        CrossX->setLine(QPoint(0, p.y()), QPoint(Picture1->width(), p.y()));
+        CrossY->setLine(QPoint(p.x(), 0), QPoint(p.x(), Picture1->height()));
+    }
+    const int n = qAbs(col - mode.PressCol);
+    if (mode.SelectingArea && mode.ButtonHeld) {
+        QRectF r = Area->area();
+        if (IsSelectionAction(mode.AreaAction)) {
+            // The rectangle grows only to the lower right.
+            if (x - mode.PressX >= 0)
+                r.setWidth(x - mode.PressX);
+            if (y - mode.PressY >= 0)
+                r.setHeight(y - mode.PressY);
+        } else {
+            r.moveTo(x - mode.GrabOffsetX, y - mode.GrabOffsetY);
+        }
+        Area->setArea(r);
+    }
+    if (!mode.SelectingArea && mode.ButtonHeld) {
+        const QPoint press(int(mode.PressX), int(mode.PressY));
+        if (ShiftAlone(e)) {
+            Line1->setLine(press, QPoint(int(x), press.y()));
+            Line1->show();
+            SetBack(lblInd, n % 2 == 1 ? kIndicatorEven : kIndicatorOdd);
+        } else if (CtrlAlone(e)) {
+            Line1->setLine(press, QPoint(press.x(), int(y)));
+            Line1->show();
+        } else {
+            lblText->move(int(x), int(y));
+        }
+    }
+}
+
+void DesignWindow::Private::release(QMouseEvent *e)
+{
+    const double x = e->position().x(), y = e->position().y();
+    const int col = PixelToCol(x), row = PixelToRow(y);
+    const Qt::MouseButton b = e->button();
+    SetBack(lblInd, kIndicatorRest);
+
+    if (!mode.SelectingArea) {
+        if (b == Qt::LeftButton) {
+            const QString &glyph = s.ws.CurrentGlyph;
+            const Colour colour = s.ws.CurrentColour;
+            StrokeResult r;
+            QString title;
+            if (ShiftAlone(e)) {
+                title = QStringLiteral("横連続Draw");
+                r = HorizontalStroke(design(), glyph, colour, mode.PressCol, mode.PressRow, col);
+            } else if (CtrlAlone(e)) {
+                title = QStringLiteral("縦連続Draw");
+                r = VerticalStroke(design(), glyph, colour, mode.PressCol, mode.PressRow, col, row);
+            } else {
+                r = ClickDraw(design(), glyph, colour, col, row);
+                // The preview went to the press block; when the pointer moved, put that
+                // block back as the Design holds it, so canvas and blocks agree.
+                if ((col != mode.PressCol || row != mode.PressRow) && !glyph.isEmpty()) {
+                    const Design &d = design();
+                    for (int c = mode.PressCol; c <= mode.PressCol + 1; ++c) {
+                        if (d.contains(c, mode.PressRow))
+                            Picture1->paintBlock(c, mode.PressRow, c, mode.PressRow, d.at(c, mode.PressRow).colour);
+                    }
+                }
+            }
+            if (r.end == StrokeEnd::NoCharacter) {
+                s.messages->warn(w, title, QStringLiteral("文字が選択されていません．「Character」で文字を指定してください"));
+                Line1->hide();
+                defaultPointer();
+                mode.ButtonHeld = false;
+                return;
+            }
+            paint(r.paints);
+            drawGrid();
+            Line1->hide();
+            defaultPointer();
+            if (r.end == StrokeEnd::Repaired) {
+                s.messages->inform(w, title, QStringLiteral("ブロックに矛盾がありましたので，調整しました"));
+                mode.ButtonHeld = false;
+                return;
+            }
+        } else if (b == Qt::RightButton && peekSaved) {
+            showBoxes(mode.PeekSavedGlyph, mode.PeekSavedColour);
+            peekSaved = false;
+        }
+    }
+    mode.ButtonHeld = false;
+    if (realtime)
+        view();
+    if (mode.SelectingArea) {
+        if (IsSelectionAction(mode.AreaAction)) {
+            mode.AreaEndCol = col;
+            mode.AreaEndRow = row;
+        }
+        if (mode.AreaAction == area::Copy) {
+            CopyArea(design(), s.ws.area, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol, mode.AreaEndRow);
+        } else if (mode.AreaAction == area::Erase) {
+            PrepareErase(s.ws.area, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol, mode.AreaEndRow);
+        } else if (mode.AreaAction == area::Parts) {
+            defaultPointer();
+            Timer1->stop();
+            lblInfo->setText(status::PartsChosen);
+        }
+    }
+    if (mode.AreaAction == area::Paste) {
+        defaultPointer();
+        Area->hide();
+        writeAreaAtRectangle();
+        mode.SelectingArea = false;
+        mode.AreaAction = area::Copy;
+    } else if (mode.AreaAction == area::SeqPaste) {
+        Picture1->setCursor(Qt::SizeAllCursor);
+        Area->show();
+        writeAreaAtRectangle();
+    }
+}
+
+DesignWindow::DesignWindow(Session &session, CanvasMode &mode, QWidget *parent)
+    : QMainWindow(parent), d(new Private(session, mode, this))
+{
+    setObjectName(QString::fromLatin1(kName));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    d->build();
+    setFixedSize(d->client->width(), d->client->height() + menuBar()->sizeHint().height());
+    d->load();
+}
+
+DesignWindow::~DesignWindow() { delete d; }
+
+void DesignWindow::enableSet() { d->Command2->setEnabled(true); }
+
+void DesignWindow::clearCharacterBox()
+{
+    d->s.ws.CurrentGlyph.clear();
+    d->showBoxes(QString(), kWhite);
+}
+
+void DesignWindow::showOpenedDesign() { d->showOpened(); }
+
+void DesignWindow::enableOverwrite() { d->act("menuOverWrite")->setEnabled(true); }
+
+QWidget *DesignWindow::canvasWidget() const { return d->Picture1; }
+QLabel *DesignWindow::textLabel() const { return d->lblText; }
+QScrollBar *DesignWindow::horizontalScroll() const { return d->HScroll1; }
+QScrollBar *DesignWindow::verticalScroll() const { return d->VScroll1; }
+
+void DesignWindow::paintBlocks(const Paints &paints) { d->paint(paints); }
+void DesignWindow::drawGrid() { d->drawGrid(); }
+void DesignWindow::drawImageAt(const QImage &image, const QPoint &pixel) { d->Picture1->drawImageAt(image, pixel); }
+void DesignWindow::takeUndoSnapshot() { d->snapshot(); }
+
+void DesignWindow::viewIfRealtime()
+{
+    if (d->realtime)
+        d->view();
+}
+
+void DesignWindow::setPopupRunner(std::function<void(QMenu &, const QPoint &)> runner)
+{
+    d->popupRunner = std::move(runner);
+}
+
+void DesignWindow::closeEvent(QCloseEvent *event)
+{
+    const bool yes = !d->s.messages || d->s.messages->ask(this, QStringLiteral("Design Window を閉じる"),
+                                                          QStringLiteral("編集中の内容は全て破棄されます．よろしいですか？"));
+    if (!yes) {
+        event->ignore();
+        return;
+    }
+    Session::call(d->s.hooks.showStartWindow);
+    Session::call(d->s.hooks.closePalettes);
+    event->accept();
+}
+
+} // namespace tess
