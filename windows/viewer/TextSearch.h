@@ -1,0 +1,28 @@
+#pragma once
+// Searching the viewer's text. Positions are character positions in the box's text
+// ("\n" line ends), counted from 0; a full-width character is one position.
+#include <QString>
+
+#include <vector>
+
+namespace tess::search {
+
+// Upper case, one character for one, for searches that ignore letter case. Folds the
+// Latin letters a-z and their full-width forms ａ-ｚ; every other character (accented,
+// Greek, Cyrillic) stays as it is, so positions in the folded text are those of the
+// original.
+QString FoldCase(const QString &text);
+
+// Removes half-width spaces (U+0020 only) at both ends.
+QString TrimSpaces(const QString &text);
+
+// Index of the first match of needle in text at or after from, or -1. An empty needle
+// never matches.
+int FindFrom(const QString &text, const QString &needle, int from, bool matchCase);
+
+// Where Replace All replaces, in the text before any replacement: every match of needle
+// from the start, left to right and never overlapping. Searching on after each inserted
+// replacement finds exactly these, so the replacement is never searched again.
+std::vector<int> ReplaceAllMatches(const QString &text, const QString &needle);
+
+} // namespace tess::search
