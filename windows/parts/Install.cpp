@@ -2,13 +2,15 @@
 
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
+#include "windows/parts/PartsListWindow.h"
 
 namespace tess {
 
 void InstallParts(Session &session, CanvasMode &mode)
 {
-    (void)session;
     (void)mode;
+    session.hooks.openPartsList = [&session](bool fromMenu) { OpenPartsList(session, fromMenu); };
+    session.hooks.openPartsListForSave = [&session] { OpenPartsListForSave(session); };
 }
 
 } // namespace tess

@@ -1,0 +1,136 @@
+#include "windows/parts/PartGroupWindow.h"
+
+#include "storage/Names.h"
+#include "storage/PartFile.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/common/Session.h"
+#include "windows/common/Window.h"
+#include "windows/parts/PartsListWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tess {
+
+namespace {
+constexpr double kWidthTw = 4275;
+constexpr double kHeightTw = 4320;
+constexpr int kMaxNameLength = 30;
+
+// Leading and trailing half-width spaces only; a full-width space is part of the name.
+QString TrimSpaces(const QString &s)
+{
+    int b = 0, e = s.size();
+    while (b < e && s.at(b) == u' ')
+        ++b;
+    while (e > b && s.at(e - 1) == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Tool), s_(session)
+{
+    const Twips &t = s_.twips;
+    setFixedSize(t.toPxX(kWidthTw), t.toPxY(kHeightTw));
+    const bool ja = s_.modes.japanese();
+    setWindowTitle(ja ? QStringLiteral("パーツグループの設定") : QStringLiteral("Setup Parts Group"));
+
+    const GroupNames names = ReadGroupNames(s_.paths.GroupIndexFile());
+    for (int i = 0; i < kBoxes; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setFont(DesignFont(kMsGothic, 11.25));
+        box->setMaxLength(kMaxNameLength);
+        PlaceTwips(box, t, 360, 120 + 360 * i, 3735, 330);
+        box->setText(names[size_t(i)]);
+        Text1[size_t(i)] = box;
+        auto *label = new QLabel(QStringLiteral("%1.").arg(i + 1), this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        label->setFont(DesignFont(kArial, 9, true));
+        MoveTwips(label, t, 30, 120 + 360 * i + 45);
+        Label1[size_t(i)] = label;
+    }
+    Command1 = Button(this, "Command1", ja ? QStringLiteral("保 存(&S)") : QStringLiteral("&Save"));
+    PlaceTwips(Command1, t, 480, 3840, 975, 375);
+    Command3 = Button(this, "Command3", ja ? QStringLiteral("ヘルプ(&H)") : QStringLiteral("&Help"));
+    PlaceTwips(Command3, t, 1680, 3840, 975, 375);
+    Command4 = Button(this, "Command4", ja ? QStringLiteral("閉じる(&C)") : QStringLiteral("&Close"));
+    PlaceTwips(Command4, t, 2880, 3840, 975, 375);
+    for (QPushButton *b : {Command1, Command3, Command4})
+        b->setFont(ja ? DesignFont(kMsGothic, 9) : DesignFont(kArial, 8.25, true));
+
+    connect(Command1, &QPushButton::clicked, this, &PartGroupWindow::save);
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    auto askHelp = [this] {
+        if (s_.help)
+            s_.help->request(this, HelpCommand::Context, help::Parts);
+    };
+    connect(Command3, &QPushButton::clicked, this, askHelp);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, askHelp);
+
+    CentreOnScreen(this, 2);
+}
+
+void PartGroupWindow::save()
+{
+    if (Text1[0]->text().isEmpty()) {
+        s_.messages->warn(this, QStringLiteral("ﾊﾟｰﾂﾘｽﾄｸﾞﾙｰﾌﾟのファイル保存"), QStringLiteral("グループ名を入力してください"));
+        Text1[0]->setFocus();
+        return;
+    }
+    // Every name becomes a folder under the parts folder: refuse the lot before anything
+    // is written when one of them cannot.
+    GroupNames names;
+    const QDir parts(s_.paths.PartsFolder);
+    for (int i = 0; i < kBoxes; ++i) {
+        names[size_t(i)] = TrimSpaces(Text1[size_t(i)]->text());
+        const QString &name = names[size_t(i)];
+        if (name.isEmpty())
+            continue;
+        const NameCheck check = CheckName(name);
+        const QFileInfo existing(parts.filePath(name));
+        QString problem;
+        if (check.problem == NameProblem::Unencodable)
+            problem = cp932::UnencodableMessage(check.bad);
+        else if (!check.ok() || (existing.exists() && !existing.isDir()))
+            problem = text::BadFileName;
+        if (!problem.isEmpty()) {
+            s_.messages->warn(this, windowTitle(), problem);
+            Text1[size_t(i)]->setFocus();
+            return;
+        }
+    }
+    const QString index = s_.paths.GroupIndexFile();
+    if (!WriteGroupNames(index, names)) {
+        s_.messages->warn(this, windowTitle(), text::SaveFailed(kGroupIndexFileName));
+        return;
+    }
+    MakeGroupFolders(s_.paths.PartsFolder, index);
+    if (QFileInfo::exists(index))
+        ObtainPartsList(s_)->reloadGroups();
+    close();
+}
+
+void OpenPartGroup(Session &session)
+{
+    PartGroupWindow *w = session.registry.obtain<PartGroupWindow>(QString::fromLatin1(PartGroupWindow::kName),
+                                                                  [&session] { return new PartGroupWindow(session); });
+    BringForward(w);
+}
+
+} // namespace tess

@@ -1,0 +1,281 @@
+#include "windows/parts/PartsListWindow.h"
+
+#include "storage/Names.h"
+#include "storage/PartFile.h"
+#include "windows/common/FileList.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/common/Session.h"
+#include "windows/common/Window.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/parts/PartGroupWindow.h"
+#include "windows/parts/PartPreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace tess {
+
+namespace {
+// Client area as designed, in twips; save mode grows it to show the name box.
+constexpr double kWidthTw = 6945;
+constexpr double kHeightTw = 3105;
+constexpr double kSaveTopTw = 3480, kSaveHeightTw = 330;
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+DesignWindow *FindDesign(Session &s) { return s.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName)); }
+} // namespace
+
+PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Dialog), s_(session)
+{
+    const Twips &t = s_.twips;
+    setFont(DesignFont(kMsGothic, 11.25));
+    setFixedSize(t.toPxX(kWidthTw), t.toPxY(kHeightTw));
+
+    panel_ = new QFrame(this);
+    panel_->setFrameShape(QFrame::Box);
+    panel_->setFrameShadow(QFrame::Sunken);
+    panel_->setGeometry(t.toPx(5520, 480, 6840 - 5520, 3000 - 480));
+
+    Label5 = Label(this, "Label5", QStringLiteral("Parts Group:"));
+    MoveTwips(Label5, t, 360, 120);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(false);
+    PlaceTwips(Combo1, t, 1560, 60, 3855, 345);
+    Command1 = Button(this, "Command1", QStringLiteral("&Make Group"));
+    PlaceTwips(Command1, t, 5520, 60, 1335, 345);
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    PlaceTwips(File1, t, 60, 480, 5355, 2535);
+    Command7 = Button(this, "Command7", QStringLiteral("&Open"));
+    PlaceTwips(Command7, t, 5640, 600, 1095, 375);
+    Command6 = Button(this, "Command6", QStringLiteral("&Delete"));
+    PlaceTwips(Command6, t, 5640, 1080, 1095, 375);
+    Command3 = Button(this, "Command3", QStringLiteral("&Help"));
+    PlaceTwips(Command3, t, 5640, 1680, 1095, 375);
+    Command2 = Button(this, "Command2", QStringLiteral("&Close"));
+    PlaceTwips(Command2, t, 5640, 2160, 1095, 375);
+    Check1 = new QCheckBox(QStringLiteral("Top"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    PlaceTwips(Check1, t, 5760, 2640, 735, 255);
+    Label4 = Label(this, "Label4", QStringLiteral("Save Filename:"));
+    MoveTwips(Label4, t, 240, 3240);
+    Label4->hide();
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    PlaceTwips(Text1, t, 60, kSaveTopTw, 5355, kSaveHeightTw);
+    Command5 = Button(this, "Command5", QStringLiteral("&Save"));
+    PlaceTwips(Command5, t, 5640, kSaveTopTw, 1095, kSaveHeightTw);
+    cmdDir = Button(this, "cmdDir", QStringLiteral("CreateDir"));
+    cmdDir->setGeometry(-200, -200, 10, 10);
+    cmdDir->hide();
+
+    for (QPushButton *b : {Command1, Command2, Command3, Command6, Command7})
+        b->setFont(DesignFont(kArial, 8.25, true));
+    Command5->setFont(DesignFont(kArial, 9.75, true));
+
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &PartsListWindow::chooseGroup);
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { Text1->setText(item->text()); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { loadFile(item->text()); });
+    connect(Command7, &QPushButton::clicked, this, &PartsListWindow::openSelected);
+    connect(Command6, &QPushButton::clicked, this, &PartsListWindow::deleteSelected);
+    connect(Command5, &QPushButton::clicked, this, &PartsListWindow::savePart);
+    connect(Command1, &QPushButton::clicked, this, [this] { OpenPartGroup(s_); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
+    connect(cmdDir, &QPushButton::clicked, this,
+            [this] { MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile()); });
+    auto askHelp = [this] {
+        if (s_.help)
+            s_.help->request(this, HelpCommand::Context, help::Parts);
+    };
+    connect(Command3, &QPushButton::clicked, this, askHelp);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, askHelp);
+
+    // Load: centred across, two thirds of the way down.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize sz = screen->geometry().size();
+        const QSize outer = size() + FrameExtra(this);
+        move((sz.width() - outer.width()) / 2, 2 * (sz.height() - outer.height()) / 3);
+    }
+    // The file list stays empty until a group is chosen: a list of the parts folder itself
+    // would offer the group index and the group folders' names as parts.
+    if (DesignWindow *dw = FindDesign(s_))
+        if (QWidget *canvas = dw->canvasWidget())
+            canvas->setCursor(Qt::ArrowCursor);
+    reloadGroups();
+    MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile());
+}
+
+void PartsListWindow::reloadGroups()
+{
+    const QString index = s_.paths.GroupIndexFile();
+    if (!QFileInfo::exists(index))
+        return;
+    Combo1->clear();
+    Combo1->addItems(OfferedGroups(ReadGroupNames(index)));
+    if (Combo1->count() > 0) {
+        Combo1->setCurrentIndex(0);
+        chooseGroup(0);
+    }
+}
+
+bool PartsListWindow::hasGroup() const { return Combo1->count() > 0 && !s_.paths.PartsGroupFolder.isEmpty(); }
+
+void PartsListWindow::chooseGroup(int index)
+{
+    if (index < 0 || index >= Combo1->count())
+        return;
+    const QString name = Combo1->itemText(index);
+    if (CheckName(name).ok()) {
+        s_.paths.PartsGroupFolder = JoinName(s_.paths.PartsFolder, name);
+        File1->setFolder(s_.paths.PartsGroupFolder);
+    } else {
+        // A hand-edited index may name a folder outside the parts folder: offer nothing.
+        s_.paths.PartsGroupFolder.clear();
+        File1->clear();
+    }
+    Text1->setFocus();
+}
+
+void PartsListWindow::setCaptions(bool saving, bool fromMenu)
+{
+    const bool ja = s_.modes.japanese();
+    if (saving)
+        setWindowTitle(ja ? QStringLiteral("パーツリストの保存") : QStringLiteral("Save Parts List"));
+    else
+        setWindowTitle(ja ? QStringLiteral("パーツリストを開く") : QStringLiteral("Open Parts List"));
+    if (!ja)
+        return;
+    Command1->setText(fromMenu ? QStringLiteral("設 定(&P)") : QStringLiteral("ｸﾞﾙｰﾌﾟ作成"));
+    Command7->setText(QStringLiteral("開 く(&O)"));
+    Command6->setText(QStringLiteral("削 除(&D)"));
+    Command3->setText(QStringLiteral("ヘルプ(&H)"));
+    Command2->setText(QStringLiteral("閉じる(&C)"));
+    Command5->setText(QStringLiteral("保 存(&S)"));
+    for (QPushButton *b : {Command1, Command2, Command3, Command5, Command6, Command7})
+        b->setFont(DesignFont(kMsGothic, 10));
+}
+
+void PartsListWindow::openForBrowsing(bool fromMenu)
+{
+    BringForward(this);
+    setCaptions(false, fromMenu);
+}
+
+void PartsListWindow::openForSaving()
+{
+    setFixedHeight(s_.twips.toPxY(kSaveTopTw + kSaveHeightTw + 60));
+    BringForward(this);
+    Command7->setEnabled(false);
+    Label4->show();
+    setCaptions(true, false);
+}
+
+void PartsListWindow::openSelected()
+{
+    const QString name = File1->selectedName();
+    if (name.isEmpty())
+        return;
+    loadFile(name);
+}
+
+void PartsListWindow::loadFile(const QString &name)
+{
+    if (!hasGroup() || name.isEmpty())
+        return;
+    DesignWindow *dw = FindDesign(s_);
+    if (!dw) {
+        s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
+        return;
+    }
+    LoadPart(s_, *dw, JoinName(s_.paths.PartsGroupFolder, name));
+}
+
+void PartsListWindow::deleteSelected()
+{
+    const QString name = File1->selectedName();
+    if (name.isEmpty() || !hasGroup())
+        return;
+    const QString path = JoinName(s_.paths.PartsGroupFolder, name);
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!s_.messages->ask(this, QStringLiteral("削除の確認"), name + QStringLiteral("　を削除します．よろしいですか？")))
+        return;
+    QFile::remove(path);
+    File1->refresh();
+}
+
+void PartsListWindow::savePart()
+{
+    if (Combo1->count() == 0) {
+        s_.messages->inform(this, QStringLiteral("パーツの保存"), QStringLiteral("パーツグループを作成してから保存してください"));
+        OpenPartGroup(s_);
+        return;
+    }
+    const QString name = Text1->text();
+    if (name.isEmpty()) {
+        s_.messages->warn(this, QStringLiteral("Save Parts List"), QStringLiteral("ファイル名を入力してください"));
+        Text1->setFocus();
+        return;
+    }
+    const NameCheck check = CheckName(name);
+    if (!check.ok()) {
+        s_.messages->warn(this, windowTitle(),
+                          check.problem == NameProblem::Unencodable ? cp932::UnencodableMessage(check.bad)
+                                                                    : text::BadFileName);
+        Text1->setFocus();
+        return;
+    }
+    if (s_.paths.PartsGroupFolder.isEmpty()) {
+        s_.messages->warn(this, windowTitle(), text::SaveFailed(name));
+        return;
+    }
+    const QString target = JoinName(s_.paths.PartsGroupFolder, name);
+    if (QFileInfo::exists(target)
+        && !s_.messages->ask(this, QStringLiteral("ファイル保存"), QStringLiteral("同名ファイルが存在します．上書き保存しますか")))
+        return;
+    if (WritePartFile(target, s_.ws.part) != PartFileError::None) {
+        s_.messages->warn(this, windowTitle(), text::SaveFailed(name));
+        return;
+    }
+    File1->refresh();
+    if (s_.modes.autoClose())
+        close();
+}
+
+PartsListWindow *ObtainPartsList(Session &session)
+{
+    return session.registry.obtain<PartsListWindow>(QString::fromLatin1(PartsListWindow::kName),
+                                                    [&session] { return new PartsListWindow(session); });
+}
+
+void OpenPartsList(Session &session, bool fromMenu) { ObtainPartsList(session)->openForBrowsing(fromMenu); }
+
+void OpenPartsListForSave(Session &session) { ObtainPartsList(session)->openForSaving(); }
+
+} // namespace tess

@@ -1,0 +1,231 @@
+#include "windows/transmission/TextInputWindow.h"
+
+#include "model/Block.h"
+#include "model/Cp932.h"
+#include "model/Transmission.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/common/Session.h"
+#include "windows/common/Window.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/transmission/TextTransmission.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace tess {
+
+namespace {
+constexpr double kWidthTw = 7770;
+constexpr double kHeightTw = 1095;
+
+template <class W> W *Make(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *w = new W(caption, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The first character of text that takes one CP932 byte (or none), if any.
+bool HasHalfWidth(const QString &text)
+{
+    for (int i = 0; i < text.size();) {
+        const int n = cp932::CharQCharLength(text, i);
+        if (!GlyphWidth(text.mid(i, n)))
+            return true;
+        i += n;
+    }
+    return false;
+}
+} // namespace
+
+QString ToProgramText(const QString &boxText)
+{
+    QString s = boxText;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\n', QStringLiteral("\r\n"));
+    return s;
+}
+
+TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmission, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(session), t_(transmission)
+{
+    const Twips &t = s_.twips;
+    setFixedSize(t.toPxX(kWidthTw), t.toPxY(kHeightTw));
+    setFont(DesignFont(kMsGothic, 9.75));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(DesignFont(kMsGothic, 12));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PlaceTwips(Text1, t, 60, 60, 7635, 615);
+
+    Command2 = Make<QPushButton>(this, "Command2", QStringLiteral("&Transmission"));
+    PlaceTwips(Command2, t, 120, 750, 1575, 300);
+    Label2 = Make<QLabel>(this, "Label2", QStringLiteral("0"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setFont(DesignFont(kArial, 9, true));
+    PlaceTwips(Label2, t, 1800, 780, 375, 255);
+    Label1 = Make<QLabel>(this, "Label1", QStringLiteral("blocks"));
+    Label1->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(Label1, t, 2280, 780);
+    Option1 = Make<QRadioButton>(this, "Option1", QStringLiteral("Hor."));
+    PlaceTwips(Option1, t, 3120, 795, 700, 210);
+    Option2 = Make<QRadioButton>(this, "Option2", QStringLiteral("Ver."));
+    PlaceTwips(Option2, t, 3840, 795, 700, 210);
+    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Top"));
+    Check1->setFont(DesignFont(kArial, 9, true));
+    PlaceTwips(Check1, t, 4680, 765, 700, 255);
+    Command3 = Make<QPushButton>(this, "Command3", QStringLiteral("&Clear"));
+    PlaceTwips(Command3, t, 5400, 750, 855, 300);
+    Command4 = Make<QPushButton>(this, "Command4", QStringLiteral("?"));
+    PlaceTwips(Command4, t, 6360, 750, 375, 300);
+    Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Close"));
+    PlaceTwips(Command1, t, 6840, 750, 855, 300);
+    for (QPushButton *b : {Command1, Command2, Command3})
+        b->setAutoDefault(false);
+    Command4->setAutoDefault(false);
+
+    const bool ja = s_.modes.japanese();
+    setWindowTitle(ja ? QStringLiteral("入力用テキストの編集") : QStringLiteral("Edit Text for Input"));
+    if (ja) {
+        Command2->setText(QStringLiteral("ﾃｷｽﾄ転 送(&T)"));
+        Command3->setText(QStringLiteral("クリア"));
+        Command1->setText(QStringLiteral("閉じる"));
+        Label1->setText(QStringLiteral("ﾌﾞﾛｯｸ"));
+        Option1->setText(QStringLiteral("横"));
+        Option2->setText(QStringLiteral("縦"));
+        for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+                           static_cast<QWidget *>(Command3), static_cast<QWidget *>(Label1)})
+            w->setFont(DesignFont(kMsGothic, 9));
+        Option1->setFont(DesignFont(kMsGothic, 10));
+        Option2->setFont(DesignFont(kMsGothic, 10));
+        Command4->setFont(DesignFont(kMsGothic, 12));
+    } else {
+        for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+                           static_cast<QWidget *>(Command3), static_cast<QWidget *>(Option1),
+                           static_cast<QWidget *>(Option2)})
+            w->setFont(DesignFont(kArial, 8.25, true));
+        Command4->setFont(DesignFont(kMsGothic, 12, true));
+    }
+    Label1->adjustSize();
+
+    Option1->setChecked(true);
+    Check1->setChecked(true);
+    TopCheck(this, true);
+
+    connect(Text1, &QPlainTextEdit::textChanged, this, &TextInputWindow::textChanged);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseHorizontal();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseVertical();
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
+    connect(Command2, &QPushButton::clicked, this, &TextInputWindow::startTransmission);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        Text1->clear();
+        Text1->setFocus();
+    });
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (s_.help)
+            s_.help->request(this, HelpCommand::Context, help::Transmission);
+    });
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, Command3, &QPushButton::click);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (s_.help)
+            s_.help->request(this, HelpCommand::Context,
+                             focusWidget() == Command4 ? help::TransmissionHelpButton : help::Transmission);
+    });
+
+    CentreOnScreen(this, 3);
+}
+
+QString TextInputWindow::text() const { return ToProgramText(Text1->toPlainText()); }
+
+void TextInputWindow::paintEvent(QPaintEvent *)
+{
+    // The sunken frame around the two option buttons.
+    const Twips &t = s_.twips;
+    const int x1 = t.toPxX(3000), x2 = t.toPxX(4560), y1 = t.toPxY(720), y2 = t.toPxY(1030);
+    QPainter p(this);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(x1, y1, x1, y2);
+    p.drawLine(x1, y1, x2, y1);
+    p.setPen(Qt::white);
+    p.drawLine(x2, y1, x2, y2);
+    p.drawLine(x1, y2, x2, y2);
+}
+
+void TextInputWindow::textChanged()
+{
+    const QString s = text();
+    Label2->setText(QString::number(TextBlockCount(s)));
+    if (Option2->isChecked() && HasHalfWidth(s)) {
+        s_.messages->warn(this, QStringLiteral("Edit Text"), QStringLiteral("縦書きは，全角文字のみ可能です"));
+        Text1->clear();
+    }
+}
+
+void TextInputWindow::chooseHorizontal()
+{
+    Text1->setFocus();
+    t_.setTransmitMode(TransmitMode::Horizontal);
+    inputMode_ = SavedInputMode;
+}
+
+void TextInputWindow::chooseVertical()
+{
+    Text1->setFocus();
+    t_.setTransmitMode(TransmitMode::Vertical);
+    SavedInputMode = qint16(inputMode_);
+    inputMode_ = 1;
+}
+
+void TextInputWindow::startTransmission()
+{
+    const QString s = text();
+    if (s.isEmpty()) {
+        s_.messages->warn(this, QStringLiteral("文字列の転送"), QStringLiteral("文字を入力してください"));
+        return;
+    }
+    auto *window = s_.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
+    if (!window) {
+        s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
+        return;
+    }
+    if (const auto bad = cp932::FindUnencodable(s)) {
+        s_.messages->warn(this, windowTitle(), cp932::UnencodableMessage(*bad));
+        return;
+    }
+    t_.start(*window, s, Option2->isChecked(), Label2->text().toInt());
+}
+
+void OpenTextInput(Session &session, TextTransmission &transmission, bool topMost)
+{
+    TextInputWindow *w = session.registry.obtain<TextInputWindow>(
+        QString::fromLatin1(TextInputWindow::kName), [&] { return new TextInputWindow(session, transmission); });
+    if (topMost) {
+        // Keep the box in step with the window's order.
+        w->Check1->setChecked(true);
+        TopCheck(w, true);
+        w->show();
+        w->raise();
+    } else {
+        BringForward(w);
+    }
+}
+
+} // namespace tess

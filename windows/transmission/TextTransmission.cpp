@@ -1,0 +1,113 @@
+#include "windows/transmission/TextTransmission.h"
+
+#include "model/Cp932.h"
+#include "model/Numbers.h"
+#include "model/Transmission.h"
+#include "windows/common/Session.h"
+#include "windows/design/CanvasMode.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/transmission/TextInputWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace tess {
+
+namespace {
+// One character per line, as the label of a vertical text shows it.
+QString VerticalCaption(const QString &text)
+{
+    QStringList chars;
+    for (int i = 0; i < text.size();) {
+        const int n = cp932::CharQCharLength(text, i);
+        chars << text.mid(i, n);
+        i += n;
+    }
+    return chars.join(u'\n');
+}
+} // namespace
+
+TextTransmission::TextTransmission(Session &session, CanvasMode &mode, QObject *parent)
+    : QObject(parent), s_(session), canvas_(mode)
+{
+}
+
+void TextTransmission::start(DesignWindow &window, const QString &text, bool vertical, int blockCount)
+{
+    QLabel *label = window.textLabel();
+    if (!label)
+        return;
+    if (label_ != label) {
+        label_ = label;
+        label->installEventFilter(this);
+    }
+    dragging_ = false;
+    if (vertical) {
+        mode_ = TransmitMode::Vertical;
+        label->setGeometry(1, 1, 19, 10 * blockCount - 1);
+        label->setText(VerticalCaption(text));
+    } else {
+        mode_ = TransmitMode::Horizontal;
+        const int left = window.horizontalScroll() ? RoundHalfEven(window.horizontalScroll()->value() / s_.twips.perPixelX) : 0;
+        const int top = window.verticalScroll() ? RoundHalfEven(window.verticalScroll()->value() / s_.twips.perPixelY) : 0;
+        label->setGeometry(left, top, 10 * blockCount - 1, 19);
+        label->setText(text);
+    }
+    label->show();
+    label->raise();
+    window.takeUndoSnapshot();
+    canvas_.ButtonHeld = false;
+}
+
+void TextTransmission::drop()
+{
+    dragging_ = false;
+    QLabel *label = label_;
+    auto *window = label ? qobject_cast<DesignWindow *>(label->window()) : nullptr;
+    if (!window)
+        return;
+    const int col = PixelToCol(label->x());
+    const int row = PixelToRow(label->y());
+    // The window's text now, not the caption: a window closed meanwhile gives nothing.
+    const auto *input = s_.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
+    const QString text = input ? input->text() : QString();
+    Paints paints;
+    if (mode_ == TransmitMode::Horizontal)
+        paints = WriteTextHorizontal(s_.ws.design, text, col, row);
+    else if (mode_ == TransmitMode::Vertical)
+        paints = WriteTextVertical(s_.ws.design, text, col, row);
+    window->paintBlocks(paints);
+    window->drawGrid();
+    mode_ = TransmitMode::None;
+    label->hide();
+    window->viewIfRealtime();
+}
+
+bool TextTransmission::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != label_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        grab_ = static_cast<QMouseEvent *>(event)->position().toPoint();
+        dragging_ = true;
+        return true;
+    case QEvent::MouseMove: {
+        if (!dragging_)
+            return false; // hover moves go on to the canvas (position numbers, cross line)
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        label_->move(label_->x() + at.x() - grab_.x(), label_->y() + at.y() - grab_.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (dragging_)
+            drop();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tess
