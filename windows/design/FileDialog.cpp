@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace tess {
@@ -34,6 +35,7 @@ const QString kDeleteTitle = QStringLiteral("削除の確認");
 const QString kDeleteQuestion = QStringLiteral("　を削除します．よろしいですか？");
 
 // Geometry in twips. The client is as wide as the designed window less its fixed border.
+constexpr double kOuterWidth = 7920, kOuterHeight = 2880;
 constexpr double kClientWidth = 7830;
 constexpr double kDesignedClientHeight = 2490;
 constexpr double kListTop = 240, kListHeight = 2535;
@@ -177,7 +179,10 @@ DesignFileDialog *DesignFileDialog::obtain(Session &session)
 void DesignFileDialog::load()
 {
     setClientHeight(kDesignedClientHeight);
-    CentreOnScreen(this, 2);
+    // The frame is not known before the first show, so centre by the designed outer size.
+    if (QScreen *screen = this->screen())
+        move(CentredPosition(screen->geometry().size(),
+                             QSize(session_.twips.toPxX(kOuterWidth), session_.twips.toPxY(kOuterHeight)), 2));
     File1->setFolder(session_.paths.DesignFolder);
 }
 

@@ -171,6 +171,7 @@ protected:
     void openByDialog(const QString &name)
     {
         showOpen();
+        dialog()->File1->refresh(); // the files may have been written while it was open
         ASSERT_TRUE(dialog()->File1->selectName(name)) << name.toStdString();
         dialog()->Command7->click();
     }
@@ -257,8 +258,8 @@ TEST_F(DesignFilesTest, OneInstanceListsOnlyDesignFilesAndStartsAfreshAfterClosi
     EXPECT_EQ(first->File1->names(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_FALSE(first->Check1->isChecked());
     const QSize screen = first->screen()->geometry().size();
-    const QSize designed(session.twips.toPxX(7830), session.twips.toPxY(2490));
-    EXPECT_EQ(first->pos(), CentredPosition(screen, designed + FrameExtra(first), 2));
+    const QSize designedOuter(session.twips.toPxX(7920), session.twips.toPxY(2880));
+    EXPECT_EQ(first->pos(), CentredPosition(screen, designedOuter, 2));
     first->Text1->setText(QStringLiteral("typed"));
 
     showOpen();
@@ -435,7 +436,10 @@ TEST_F(DesignFilesTest, DoubleClickOpensAndClosesInEitherMode)
         FileList *list = dialog()->File1;
         QListWidgetItem *item = list->findItems(QStringLiteral("A"), Qt::MatchExactly).value(0);
         ASSERT_NE(item, nullptr);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        // A real double-click arrives as a click followed by the double-click event.
+        const QPoint at = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         settle();
         EXPECT_EQ(session.ws.design.XSize, 2);
         EXPECT_EQ(session.paths.DesignFilePath, record(QStringLiteral("A")));
