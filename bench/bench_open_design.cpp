@@ -1,0 +1,122 @@
+// Opening the largest design: from the dialog's Open to the painted canvas, offscreen,
+// next to its two halves (reading the files, showing the Design) to see where time goes.
+#include "storage/DesignFile.h"
+#include "storage/Paths.h"
+#include "windows/common/FileList.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/Session.h"
+#include "windows/design/CanvasMode.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/design/FileDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace tess;
+
+namespace {
+
+constexpr int kSide = 99;
+
+// Rows of あ pairs and a half-width A, every pair in another colour, so no two
+// neighbouring paints share a colour.
+Design FullDesign()
+{
+    Design d;
+    CreateEmptyDesign(d, kSide, kSide);
+    for (int r = 0; r < kSide; ++r) {
+        for (int c = 0; c + 1 < kSide; c += 2) {
+            const Colour colour = Colour((r * 37 + c * 11) & 0xFF) | (Colour(c * 5 & 0xFF) << 8) | 0x00800000;
+            d.at(c, r) = Block{BLOCK_FULL, QStringLiteral("あ"), colour};
+            d.at(c + 1, r) = Block{BLOCK_FULL, QStringLiteral("あ"), colour};
+        }
+        d.at(kSide - 1, r) = Block{BLOCK_HALF, QStringLiteral("A"), 0x0000FF00};
+    }
+    return d;
+}
+
+// A program folder holding the design "full", its table, and an open design window.
+struct Bench {
+    QTemporaryDir dir;
+    Session session;
+    ScriptedMessages messages;
+    CanvasMode mode;
+    DesignWindow *window = nullptr;
+
+    Bench()
+    {
+        session.messages = &messages;
+        SetProgramPaths(session.paths, dir.path(), dir.path());
+        CreateDataFolders(session.paths);
+        const QString table = JoinName(session.paths.CharacterFolder, QStringLiteral("t"));
+        QFile f(table);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Char]\r\n1=A\r\n");
+        f.close();
+        SaveDesignFile(JoinName(session.paths.InformationFolder, QStringLiteral("full")),
+                       JoinName(session.paths.DesignFolder, QStringLiteral("full")), FullDesign(), table);
+        window = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
+                                                       [this] { return new DesignWindow(session, mode); });
+        window->show();
+    }
+    ~Bench() { session.registry.discardAll(); }
+};
+
+void BM_OpenFromDialogToPaintedCanvas(benchmark::State &state)
+{
+    Bench b;
+    DesignFileDialog *dialog = DesignFileDialog::obtain(b.session);
+    dialog->showOpenMode();
+    dialog->File1->selectName(QStringLiteral("full"));
+    for (auto _ : state) {
+        dialog->Command7->click();
+        b.window->canvasWidget()->repaint();
+    }
+    if (b.session.ws.design.XSize != kSide || !b.messages.shown.empty())
+        state.SkipWithError("the design did not open cleanly");
+}
+BENCHMARK(BM_OpenFromDialogToPaintedCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDesignFiles(benchmark::State &state)
+{
+    Bench b;
+    const QString info = JoinName(b.session.paths.InformationFolder, QStringLiteral("full"));
+    const QString record = JoinName(b.session.paths.DesignFolder, QStringLiteral("full"));
+    for (auto _ : state) {
+        Design d;
+        const DesignOpenResult r = OpenDesignFile(info, record, d);
+        benchmark::DoNotOptimize(r.error);
+    }
+}
+BENCHMARK(BM_ReadDesignFiles)->Unit(benchmark::kMillisecond);
+
+void BM_ShowOpenedDesign(benchmark::State &state)
+{
+    Bench b;
+    b.session.ws.design = FullDesign();
+    for (auto _ : state) {
+        b.window->showOpenedDesign();
+        b.window->canvasWidget()->repaint();
+    }
+}
+BENCHMARK(BM_ShowOpenedDesign)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
