@@ -127,8 +127,10 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     if (DesignWindow *dw = FindDesign(s_))
         if (QWidget *canvas = dw->canvasWidget())
             canvas->setCursor(Qt::ArrowCursor);
-    reloadGroups();
+    // The folders are made before the first group is chosen, so that its file list shows
+    // the folder (and the parts saved into it) even when the folder was missing.
     MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile());
+    reloadGroups();
 }
 
 void PartsListWindow::reloadGroups()
