@@ -99,11 +99,17 @@ struct InfoSnapshot {
 
 QByteArray StoredGlyph(const QString &glyph)
 {
+    // Nothing outside the BMP is in CP932; a surrogate must never reach the codec, which
+    // would write it as '?'.
+    const auto storable = [](const QString &text, QByteArray &bytes) {
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }) &&
+               cp932::Encode(text, bytes) && bytes.size() <= 2;
+    };
     QByteArray bytes;
-    if (cp932::Encode(glyph, bytes) && bytes.size() <= 2)
+    if (storable(glyph, bytes))
         return bytes;
     // Only the first character ever shows in the text, and the record has room for one.
-    if (cp932::Encode(glyph.left(cp932::CharQCharLength(glyph, 0)), bytes) && bytes.size() <= 2)
+    if (storable(glyph.left(cp932::CharQCharLength(glyph, 0)), bytes))
         return bytes;
     return QByteArray(" ");
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace tess {
@@ -72,6 +73,13 @@ bool keyLine(const QString &line, QString *name, QString *value)
     if (value)
         *value = trimBlanks(line.mid(eq + 1));
     return true;
+}
+
+// Nothing outside the BMP is in CP932, and a lone surrogate is no character at all; the
+// codec must not get the chance to write either as '?'.
+bool hasSurrogate(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -166,13 +174,14 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
 bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries)
 {
     QByteArray sectionBytes;
-    if (!cp932::Encode(section, sectionBytes))
+    if (hasSurrogate(section) || !cp932::Encode(section, sectionBytes))
         return false;
     std::vector<QByteArray> newLines;
     newLines.reserve(entries.size());
     for (const auto &[key, value] : entries) {
         QByteArray keyBytes, valueBytes;
-        if (!cp932::Encode(key, keyBytes) || !cp932::Encode(value, valueBytes))
+        if (hasSurrogate(key) || hasSurrogate(value) || !cp932::Encode(key, keyBytes) ||
+            !cp932::Encode(value, valueBytes))
             return false;
         newLines.push_back(keyBytes + '=' + valueBytes);
     }

@@ -63,6 +63,8 @@ TEST(DesignRecordTest, GlyphsThatDoNotFitKeepTheirFirstCharacter)
         {QStringLiteral("A😀"), "A"},
         {QStringLiteral("😀"), " "},  // nothing CP932 can store: a space
         {QStringLiteral("😀A"), " "},
+        {QString(QChar(0xDE42)), " "}, // a lone surrogate is no character, not '?'
+        {QString(QChar(0xDE42)) + "8", " "},
         {QString(), ""},
     };
     for (const auto &c : cases)

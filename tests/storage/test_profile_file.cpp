@@ -119,6 +119,7 @@ TEST_F(ProfileFileTest, RefusesTextCp932CannotStoreAndLeavesTheFile)
     WriteBytes(file(), "[A]\r\nX=1\r\n");
     EXPECT_FALSE(ProfileWrite(file(), "A", "X", QStringLiteral("😀")));
     EXPECT_FALSE(ProfileWrite(file(), "A", QStringLiteral("鿿"), "1"));
+    EXPECT_FALSE(ProfileWrite(file(), "A", "X", QString(QChar(0xDE42)) + "8")); // a lone surrogate, not '?'
     EXPECT_EQ(ReadBytes(file()), QByteArray("[A]\r\nX=1\r\n"));
 }
 
