@@ -19,6 +19,7 @@ void CanvasWidget::resetImage(const QSize &size)
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(Qt::white);
     pending_ = QRect();
+    gridWhole_ = false;
     resize(image_.size());
     update();
 }
@@ -29,6 +30,7 @@ void CanvasWidget::drawImageAt(const QImage &picture, const QPoint &at)
         QPainter p(&image_);
         p.drawImage(at, picture);
     }
+    gridWhole_ = false;
     update(QRect(at, picture.size()));
 }
 
@@ -47,7 +49,9 @@ void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
 
 void CanvasWidget::drawGrid(int xSize, int ySize)
 {
-    const QRect dirty = pending_.isNull() ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
+    // Block paints cover grid lines only where they fell; a picture copied in may have
+    // covered them anywhere.
+    const QRect dirty = (pending_.isNull() || !gridWhole_) ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
     {
         QPainter p(&image_);
         p.setClipRect(dirty);
@@ -63,6 +67,7 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
         }
     }
     pending_ = QRect();
+    gridWhole_ = true;
     update(dirty);
 }
 

@@ -46,7 +46,8 @@ protected:
 
 private:
     QImage image_;
-    QRect pending_; // painted since the last grid
+    QRect pending_;        // painted since the last grid
+    bool gridWhole_ = false; // false once a picture may have covered grid lines anywhere
 };
 
 // A dotted outline of a rectangle: the selection rectangle Area.
