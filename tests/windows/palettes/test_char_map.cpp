@@ -1,0 +1,122 @@
+#include "PalettesFixture.h"
+
+#include "model/Cp932.h"
+#include "windows/palettes/CharMapData.h"
+#include "windows/palettes/CharMapWindow.h"
+
+#include <QClipboard>
+#include <QTableWidget>
+
+#include <set>
+
+namespace tess::testing {
+
+namespace {
+const std::vector<CharMapRow> &Map()
+{
+    static const std::vector<CharMapRow> rows = BuildCharMap();
+    return rows;
+}
+} // namespace
+
+TEST(CharMap, HoldsEachStorableCharacterOnceUnderItsOwnCodeAndRow)
+{
+    std::set<QString> glyphs;
+    size_t count = 0;
+    for (const CharMapRow &row : Map()) {
+        EXPECT_FALSE(row.entries.empty()) << row.name.toStdString();
+        for (const CharMapEntry &e : row.entries) {
+            ++count;
+            EXPECT_TRUE(glyphs.insert(e.glyph).second) << CodeText(e.code).toStdString();
+            QByteArray bytes;
+            ASSERT_TRUE(cp932::Encode(e.glyph, bytes));
+            const quint16 code = bytes.size() == 1 ? quint8(bytes[0]) : quint16(quint8(bytes[0]) << 8 | quint8(bytes[1]));
+            EXPECT_EQ(code, e.code);
+        }
+    }
+    // JIS X 0208 (6879) + NEC row 13 (83) + IBM extensions (388) + one-byte (95 + 63),
+    // less the NEC row 13 characters that are JIS X 0208 ones as well (10).
+    EXPECT_GT(count, 7400u);
+    EXPECT_LT(count, 7600u);
+
+    struct Case {
+        quint16 code;
+        const char16_t *glyph;
+        const char16_t *row;
+    };
+    const Case cases[] = {
+        {0x41, u"A", u"半角文字"},         {0xB1, u"ｱ", u"半角文字"},
+        {0x8160, u"～", u"1区 記号"},      {0x82A0, u"あ", u"4区 ひらがな"},
+        {0x84A9, u"┼", u"8区 罫線素片"},   {0x8740, u"①", u"13区 NEC特殊文字"},
+        {0x889F, u"亜", u"16区 第一水準漢字"}, {0x989F, u"弌", u"48区 第二水準漢字"},
+        {0xFA40, u"ⅰ", u"115区 IBM拡張文字"},
+    };
+    for (const Case &c : cases) {
+        const auto place = FindCode(Map(), c.code);
+        ASSERT_TRUE(place) << CodeText(c.code).toStdString();
+        EXPECT_EQ(Map()[size_t(place->row)].entries[size_t(place->entry)].glyph, QString::fromUtf16(c.glyph));
+        EXPECT_EQ(Map()[size_t(place->row)].name, QString::fromUtf16(c.row));
+    }
+    // Second codes of one character, the user-defined area and unassigned codes are absent.
+    for (quint16 code : {quint16(0xEEEF), quint16(0x8790), quint16(0xF040), quint16(0x85A0), quint16(0x80)})
+        EXPECT_FALSE(FindCode(Map(), code)) << CodeText(code).toStdString();
+}
+
+TEST(CharMap, SearchTakesAHexCodeOrACharacter)
+{
+    struct Case {
+        const char16_t *text;
+        int code; // -1: not found
+    };
+    const Case cases[] = {
+        {u"82A0", 0x82A0}, {u"0x82a0", 0x82A0}, {u" 889f ", 0x889F}, {u"41", 0x41},
+        {u"A", 0x41},      {u"あ", 0x82A0},     {u"亜細亜", 0x889F}, {u"😀", -1},
+        {u"FFFF", -1},     {u"", -1},
+    };
+    for (const Case &c : cases) {
+        const auto place = Search(Map(), QString::fromUtf16(c.text));
+        if (c.code < 0) {
+            EXPECT_FALSE(place) << QString::fromUtf16(c.text).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(place) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(Map()[size_t(place->row)].entries[size_t(place->entry)].code, c.code);
+    }
+}
+
+TEST_F(PalettesTest, CharacterMapClickCopiesAndTypesIntoTheRegistWindowAtItsCursor)
+{
+    CharTableWindow *w = openCharTable();
+    doubleClick(w->Label1[1]);
+    RegistCharWindow *in = registChar();
+    in->Text1->setText(QStringLiteral("xy"));
+    in->Text1->setCursorPosition(1);
+    doubleClick(in->Image1);
+    auto *map = window<CharMapWindow>(names::CharMap);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+
+    map->txtSearch->setText(QStringLiteral("82A2"));
+    ASSERT_TRUE(map->search());
+    QTableWidgetItem *item = map->tblChars->currentItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("い"));
+    const QRect r = map->tblChars->visualItemRect(item);
+    QTest::mouseClick(map->tblChars->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(in->Text1->text(), QStringLiteral("xいy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("い"));
+
+    map->txtSearch->setText(QStringLiteral("😀"));
+    EXPECT_FALSE(map->search());
+    EXPECT_FALSE(map->lblInfo->text().isEmpty());
+
+    // Without the Regist Character window only the clipboard gets it.
+    in->close();
+    QApplication::processEvents();
+    map->pick(QStringLiteral("┼"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("┼"));
+    session.hooks.openCharMap();
+    EXPECT_EQ(window<CharMapWindow>(names::CharMap), map);
+}
+
+} // namespace tess::testing
