@@ -1,4 +1,8 @@
 // Start-up: makes the one session, wires every window into it and shows the start window.
+#include "app/Artwork.h"
+#include "app/StartWindow.h"
+#include "app/Shell.h"
+#include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
@@ -9,17 +13,56 @@
 #include "windows/viewer/Install.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QEvent>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// For the start-up benchmark only: ends the program as soon as the start window has been
+// painted once, so that a run measures start-up and nothing else.
+class EndAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QMetaObject::invokeMethod(
+                qApp, [] { std::printf("first-paint\n"); tess::EndProgramNow(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tesseram"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tesseram"));
+    // The program ends only through the start window's exit question; with the start window
+    // hidden, closing the design window must not end it.
+    app.setQuitOnLastWindowClosed(false);
     tess::RegisterFontSubstitutions();
+    app.setWindowIcon(tess::ProgramIcon());
 
     tess::QtMessages messages;
     tess::Session session;
     session.messages = &messages;
+    session.twips = tess::Twips::FromScreen();
+    tess::DesktopHelp help(session);
+    session.help = &help;
     tess::CanvasMode mode;
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    tess::InstallShell(session, programFolder, fallback);
 
     tess::InstallDesign(session, mode);
     tess::InstallPalettes(session, mode);
@@ -27,8 +70,10 @@ int main(int argc, char **argv)
     tess::InstallTransmission(session, mode);
     tess::InstallViewer(session);
 
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("Tesseram"));
-    w.show();
+    tess::StartWindow *start = tess::ObtainStartWindow(session, programFolder, fallback);
+    EndAfterFirstPaint benchmark;
+    if (qEnvironmentVariableIsSet("TESSERAM_BENCH_FIRST_PAINT"))
+        start->installEventFilter(&benchmark);
+    start->show();
     return app.exec();
 }

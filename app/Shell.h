@@ -1,0 +1,16 @@
+#pragma once
+// Wires the application shell into the session: the start window and the version window.
+#include <QString>
+
+namespace tess {
+
+class Session;
+class StartWindow;
+
+// Sets hooks.showStartWindow and hooks.showVersion.
+void InstallShell(Session &session, const QString &programFolder, const QString &fallbackDataFolder);
+
+// The one start window, loaded now when it is not (its load sets the paths and folders).
+StartWindow *ObtainStartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder);
+
+} // namespace tess

@@ -1,0 +1,118 @@
+#include "app/StartWindow.h"
+
+#include "app/Artwork.h"
+#include "app/PressLabel.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/Session.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tess {
+
+namespace {
+constexpr double kClientWidth = 5970, kClientHeight = 3870;
+const QString kByeCaption = QStringLiteral("  Bye  ");
+const QString kExitTitle = QStringLiteral("Good bye!");
+const QString kExitQuestion = QStringLiteral("終了してもいいですか");
+} // namespace
+
+void EndProgramNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+StartWindow::StartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder,
+                         QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session)
+{
+    InitArtwork();
+    setObjectName(QString::fromLatin1(kName));
+    setWindowTitle(QStringLiteral("Tesseram"));
+    setWindowIcon(ProgramIcon());
+
+    // 1. Twips per pixel, before anything is laid out in twips.
+    session_.twips = Twips::FromScreen();
+    const Twips &t = session_.twips;
+    setFixedSize(t.toPxX(kClientWidth), t.toPxY(kClientHeight));
+    background_ = QPixmap(QStringLiteral(":/artwork/start-background.png"));
+
+    const QPoint sink(t.toPxX(20), t.toPxY(20));
+    Image1 = new PressLabel(sink, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/artwork/start-picture.png")));
+    Image1->setScaledContents(true);
+    PlaceTwips(Image1, t, 680, 2160, 1920, 1560);
+
+    Label1 = new PressLabel(sink, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(kByeCaption);
+    Label1->setFont(DesignFont(kTimes, 18, true, true));
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setLineWidth(1);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAutoFillBackground(false);
+    QPalette pal = Label1->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(pal);
+    PlaceTwips(Label1, t, 4800, 3240, 990, 480);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QPixmap(QStringLiteral(":/artwork/pointer.png")));
+    Image2->hide();
+
+    // 2. Placed at its own size: a third of the free height above, no clamping.
+    CentreOnScreen(this, 3);
+
+    // 3. and 4. Paths, then the data folders. A folder that cannot be made is no reason to
+    // stop: the dialogs that use it find it missing and show nothing.
+    SetProgramPaths(session_.paths, programFolder, ChooseDataFolder(programFolder, fallbackDataFolder));
+    for (const QString &failed : CreateDataFolders(session_.paths))
+        std::fprintf(stderr, "tesseram: cannot create the folder %s\n", qPrintable(failed));
+
+    // 5. The custom pointer over the picture.
+    Image1->setCursor(QCursor(Image2->pixmap(), 2, 2));
+
+    connect(Image1, &PressLabel::released, this, &StartWindow::openDesignWindow);
+    connect(Label1, &PressLabel::released, this, &QWidget::close);
+}
+
+void StartWindow::openDesignWindow()
+{
+    // Without a design window to go to, hiding would leave the user with no window at all.
+    if (!session_.hooks.showDesignWindow)
+        return;
+    session_.hooks.showDesignWindow();
+    hide();
+    // The custom pointer is not given back once the picture has been used.
+    Image1->setCursor(Qt::ArrowCursor);
+}
+
+void StartWindow::closeEvent(QCloseEvent *event)
+{
+    if (!session_.messages || !session_.messages->ask(this, kExitTitle, kExitQuestion)) {
+        event->ignore();
+        return;
+    }
+    if (session_.help)
+        session_.help->request(this, HelpCommand::Quit, 0);
+    endProgram();
+    event->accept();
+}
+
+void StartWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!background_.isNull())
+        p.drawPixmap(rect(), background_);
+}
+
+} // namespace tess

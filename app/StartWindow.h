@@ -1,0 +1,48 @@
+#pragma once
+// The start window frmMain: prepares the paths and data folders, opens the design window
+// from its picture and ends the program after the exit question.
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace tess {
+
+class Session;
+class PressLabel;
+
+// Ends the process at once: windows still open get no closing steps, so none of them asks
+// a question or writes its settings.
+[[noreturn]] void EndProgramNow();
+
+class StartWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char *kName = "frmMain";
+
+    // programFolder: the folder of the program file; fallbackDataFolder: where settings and
+    // data go when programFolder cannot be written.
+    StartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder,
+                QWidget *parent = nullptr);
+
+    // What Yes in the exit question does after the help quit request. Tests replace it.
+    std::function<void()> endProgram = [] { EndProgramNow(); };
+
+    PressLabel *Image1 = nullptr; // the start picture
+    PressLabel *Label1 = nullptr; // "  Bye  "
+    QLabel *Image2 = nullptr;     // hidden; holds the pointer shown over Image1
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void openDesignWindow();
+
+    Session &session_;
+    QPixmap background_;
+};
+
+} // namespace tess

@@ -1,0 +1,264 @@
+// The start window: its load, its two hand-drawn buttons and the exit question.
+#include "app/PressLabel.h"
+#include "app/Shell.h"
+#include "app/StartWindow.h"
+#include "windows/common/Fonts.h"
+#include "windows/common/Session.h"
+#include "windows/viewer/Install.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tess {
+namespace {
+
+class StartWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        session.messages = &messages;
+        session.help = &help;
+        session.hooks.showDesignWindow = [this] { ++designShown; };
+        InstallShell(session, dir.path(), QString());
+        start = ObtainStartWindow(session, dir.path(), QString());
+        start->endProgram = [this] {
+            ++ended;
+            quitSentFirst = help.count == 1 && help.command == HelpCommand::Quit;
+        };
+        start->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
+    }
+    void TearDown() override { session.registry.discardAll(); }
+
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    RecordingHelp help;
+    Session session;
+    QPointer<StartWindow> start;
+    int designShown = 0;
+    int ended = 0;
+    bool quitSentFirst = false;
+};
+
+TEST_F(StartWindowTest, LoadSetsPathsFoldersAndLayout)
+{
+    const Twips &t = session.twips;
+    EXPECT_EQ(session.paths.ProgramFolder, dir.path());
+    EXPECT_EQ(session.paths.SettingsPath, dir.path() + "/TESSERAM.INI");
+    EXPECT_EQ(session.paths.HelpFilePath, dir.path() + "/TESSERAM.HLP");
+    for (const QString &name : {QStringLiteral("ﾊﾟｰﾂﾘｽﾄ"), QStringLiteral("ﾃﾞｻﾞｲﾝ"), QStringLiteral("ﾃｷｽﾄ"),
+                                QStringLiteral("Character"), QStringLiteral("Information")})
+        EXPECT_TRUE(QFileInfo(dir.path() + u'/' + name).isDir()) << name.toStdString();
+    EXPECT_EQ(session.paths.DesignFolder, dir.path() + QStringLiteral("/ﾃﾞｻﾞｲﾝ"));
+    EXPECT_FALSE(QFileInfo::exists(session.paths.SettingsPath)) << "the load writes no settings";
+
+    EXPECT_EQ(start->windowTitle(), "Tesseram");
+    EXPECT_EQ(start->size(), QSize(t.toPxX(5970), t.toPxY(3870)));
+    EXPECT_EQ(start->minimumSize(), start->maximumSize());
+    EXPECT_FALSE(start->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(start->Image1->geometry(), t.toPx(680, 2160, 1920, 1560));
+    EXPECT_EQ(start->Label1->geometry(), t.toPx(4800, 3240, 990, 480));
+    EXPECT_EQ(start->Label1->text(), "  Bye  ");
+    EXPECT_TRUE(start->Label1->font().bold());
+    EXPECT_TRUE(start->Label1->font().italic());
+    EXPECT_EQ(start->Label1->font().family(), kTimes);
+    EXPECT_FALSE(start->Image2->isVisible());
+    EXPECT_EQ(start->Image1->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(start->Image1->pixmap().isNull());
+}
+
+// Placed at load, before the frame is known: by the client size, a third of the free height down.
+TEST_F(StartWindowTest, IsPlacedAThirdDown)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize client = start->size();
+    EXPECT_EQ(start->frameGeometry().topLeft(),
+              QPoint((screen.width() - client.width()) / 2, (screen.height() - client.height()) / 3));
+}
+
+TEST_F(StartWindowTest, ExistingNamesAreLeftAlone)
+{
+    session.registry.discardAll();
+    QTemporaryDir other;
+    QFile plain(other.path() + QStringLiteral("/ﾃｷｽﾄ"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("keep");
+    plain.close();
+    StartWindow w(session, other.path(), QString());
+    EXPECT_TRUE(QFileInfo(plain.fileName()).isFile());
+    EXPECT_EQ(plain.size(), 4);
+    EXPECT_TRUE(QFileInfo(other.path() + "/Information").isDir());
+}
+
+// Press on the control, release far outside it: the action still runs, with either button.
+TEST_F(StartWindowTest, PictureOpensTheDesignWindowWhereverTheReleaseIs)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        start->show();
+        PressLabel *image = start->Image1;
+        const QPoint home = image->pos();
+        const int shownBefore = designShown;
+        QTest::mousePress(image, button, {}, QPoint(10, 10));
+        EXPECT_EQ(image->pos(), home + QPoint(session.twips.toPxX(20), session.twips.toPxY(20)));
+        EXPECT_EQ(designShown, shownBefore) << "nothing happens before the release";
+        EXPECT_TRUE(start->isVisible());
+        QTest::mouseRelease(image, button, {}, QPoint(-300, 500));
+        EXPECT_EQ(image->pos(), home);
+        EXPECT_FALSE(start->isVisible()) << "hidden, button " << button;
+        EXPECT_EQ(image->cursor().shape(), Qt::ArrowCursor);
+    }
+    EXPECT_EQ(designShown, 2);
+    EXPECT_TRUE(start) << "hiding is not closing";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(StartWindowTest, DesignWindowClosingShowsTheStartWindowWithTheArrow)
+{
+    QTest::mouseClick(start->Image1, Qt::LeftButton);
+    ASSERT_FALSE(start->isVisible());
+    session.hooks.showStartWindow();
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(session.registry.find(StartWindow::kName), start.data()) << "the same window, not a new one";
+    EXPECT_EQ(start->Image1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(StartWindowTest, WithoutADesignWindowTheStartWindowStays)
+{
+    session.hooks.showDesignWindow = nullptr;
+    QTest::mouseClick(start->Image1, Qt::LeftButton);
+    EXPECT_TRUE(start->isVisible());
+}
+
+TEST_F(StartWindowTest, ASecondButtonDoesNotSinkTwice)
+{
+    PressLabel *image = start->Image1;
+    const QPoint home = image->pos();
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                      Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &right);
+    QMouseEvent upRight(QEvent::MouseButtonRelease, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)),
+                        Qt::RightButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &upRight);
+    EXPECT_EQ(designShown, 0) << "the left button is still held";
+    EXPECT_NE(image->pos(), home);
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(image->pos(), home);
+    EXPECT_EQ(designShown, 1);
+}
+
+TEST_F(StartWindowTest, ByeAsksAndNoKeepsEverything)
+{
+    messages.answers = {false};
+    const QRect before = start->geometry();
+    const QPoint home = start->Label1->pos();
+    QTest::mousePress(start->Label1, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(start->Label1, Qt::RightButton, {}, QPoint(200, -100));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages.shown[0].title, "Good bye!");
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("終了してもいいですか"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->geometry(), before);
+    EXPECT_EQ(start->Label1->pos(), home);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(help.count, 0);
+}
+
+TEST_F(StartWindowTest, YesSendsHelpQuitThenEnds)
+{
+    messages.answers = {true};
+    QTest::mouseClick(start->Label1, Qt::LeftButton);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(quitSentFirst);
+    EXPECT_EQ(help.owner, start.data());
+}
+
+TEST_F(StartWindowTest, TheCloseBoxAsksToo)
+{
+    messages.answers = {false, true};
+    EXPECT_FALSE(start->close());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(start->close());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// A window that stores something whenever it is closed or destroyed.
+class StoresWhenClosed : public QWidget {
+public:
+    explicit StoresWhenClosed(QString path) : path_(std::move(path)) {}
+    ~StoresWhenClosed() override { store("destroyed"); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        store("closed");
+        e->accept();
+    }
+
+private:
+    void store(const char *what)
+    {
+        QFile f(path_);
+        if (f.open(QIODevice::Append))
+            f.write(what);
+    }
+    QString path_;
+};
+
+// Yes ends the real process: no window still open gets its closing steps.
+TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The death test runs this body again in a child; both must use the parent's folder.
+    if (!qEnvironmentVariableIsSet("TESS_EXIT_TEST_DIR"))
+        qputenv("TESS_EXIT_TEST_DIR", dir.path().toLocal8Bit());
+    const QString folder = qEnvironmentVariable("TESS_EXIT_TEST_DIR");
+    const QString marker = folder + "/other-window";
+
+    {
+        // The marker window does write when it is closed the ordinary way.
+        StoresWhenClosed control(folder + "/control");
+        control.show();
+        control.close();
+        ASSERT_TRUE(QFileInfo::exists(folder + "/control"));
+    }
+
+    EXPECT_EXIT(
+        {
+            ScriptedMessages messages;
+            messages.answers = {true};
+            RecordingHelp help;
+            Session session;
+            session.messages = &messages;
+            session.help = &help;
+            InstallViewer(session);
+            StartWindow *start = ObtainStartWindow(session, folder, QString());
+            start->show();
+            auto *other = new StoresWhenClosed(marker);
+            other->show();
+            Session::call(session.hooks.showViewer);
+            start->close();
+            std::fprintf(stderr, "still running\n");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/TESSERAM.INI")) << "the viewer stored its settings";
+    EXPECT_TRUE(QFileInfo(folder + "/Character").isDir());
+}
+
+} // namespace
+} // namespace tess
