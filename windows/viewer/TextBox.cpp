@@ -47,11 +47,7 @@ static QString SeparatorsToNewlines(QString s)
 
 QString BoxText(const QPlainTextEdit *box)
 {
-    // The raw text ends with the document's closing block separator.
-    QString raw = box->document()->toRawText();
-    if (!raw.isEmpty() && raw.back() == QChar::ParagraphSeparator)
-        raw.chop(1);
-    return SeparatorsToNewlines(raw);
+    return SeparatorsToNewlines(box->document()->toRawText());
 }
 
 QString SelectedBoxText(const QTextCursor &cursor) { return SeparatorsToNewlines(cursor.selectedText()); }

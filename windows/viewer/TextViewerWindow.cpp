@@ -238,21 +238,26 @@ void TextViewerWindow::fitOuterSize()
     resize(inner.expandedTo(QSize(1, 1)));
 }
 
+void TextViewerWindow::fitFrameOnce()
+{
+    if (!frameFitted_ && isVisible() && !FrameExtra(this).isNull()) {
+        frameFitted_ = true;
+        fitOuterSize();
+    }
+}
+
 void TextViewerWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    fitFrameOnce();
     layoutClient();
 }
 
 bool TextViewerWindow::event(QEvent *event)
 {
     const bool done = QMainWindow::event(event);
-    if (!frameFitted_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        if (!FrameExtra(this).isNull()) {
-            frameFitted_ = true;
-            fitOuterSize();
-        }
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        fitFrameOnce();
     return done;
 }
 

@@ -63,6 +63,7 @@ private:
     void load();
     void applyStoredRectangle();
     void fitOuterSize();
+    void fitFrameOnce();
     void setJapaneseCaptions();
     void layoutClient();
     void writeSettings();
