@@ -60,14 +60,21 @@ Paints WriteArea(Design &design, const AreaState &area, int col, int row)
     const long long a = col, b = row;
     const long long j0 = std::max<long long>(0, -a), j1 = std::min<long long>(w, design.XSize - a);
     const long long i0 = std::max<long long>(0, -b), i1 = std::min<long long>(h, design.YSize - b);
-    if (j0 < j1 && i0 < i1)
-        paints.reserve(size_t((j1 - j0) * (i1 - i0)));
+    if (j0 >= j1 || i0 >= i1)
+        return paints;
+    paints.resize(size_t((j1 - j0) * (i1 - i0)));
+    Paint *out = paints.data();
     for (long long i = i0; i < i1; ++i) {
-        for (long long j = j0; j < j1; ++j) {
-            const Block &src = area.AreaBuffer[size_t(i * w + j)];
-            const int c = int(a + j), r = int(b + i);
-            design.at(c, r) = src;
-            paints.push_back(Paint{c, r, c, r, src.colour});
+        const int r = int(b + i);
+        const Block *src = &area.AreaBuffer[size_t(i * w + j0)];
+        Block *dst = &design.at(int(a + j0), r);
+        for (long long j = j0; j < j1; ++j, ++src, ++dst, ++out) {
+            *dst = *src;
+            // Field by field: a Paint built aside and copied in stalls on store forwarding.
+            const int c = int(a + j);
+            out->c1 = out->c2 = c;
+            out->r1 = out->r2 = r;
+            out->colour = src->colour;
         }
     }
     return paints;

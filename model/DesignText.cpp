@@ -9,20 +9,35 @@ QString DesignText(const Design &design)
     const int x = design.XSize;
     if (x <= 0)
         return text;
-    text.reserve(count + 2 * design.YSize);
-    for (int i = 0; i < count; ++i) {
+    // Written through a pointer into room for the longest text (two QChars per block and
+    // a line end per block), then cut: an append per block costs more than the walk.
+    text.resize(qsizetype(count) * 4);
+    QChar *out = text.data();
+    const QChar *const start = out;
+    // col follows i % x without a division per block.
+    const auto next = [x](int col) { return col + 1 == x ? 0 : col + 1; };
+    for (int i = 0, col = 0; i < count; ++i, col = next(col)) {
         const Block &b = design.DesignBlocks[size_t(i)];
         if (b.kind == BLOCK_EMPTY) {
-            text += u' ';
+            *out++ = u' ';
         } else {
-            if (!b.glyph.isEmpty())
-                text += b.glyph.left(b.glyph.front().isHighSurrogate() ? 2 : 1);
-            if (b.kind == BLOCK_FULL)
+            if (!b.glyph.isEmpty()) {
+                const QChar *g = b.glyph.constData();
+                *out++ = g[0];
+                if (g[0].isHighSurrogate() && b.glyph.size() > 1)
+                    *out++ = g[1];
+            }
+            if (b.kind == BLOCK_FULL) {
                 ++i; // the pair's second block contributes nothing
+                col = next(col);
+            }
         }
-        if (i % x == x - 1)
-            text += QStringLiteral("\r\n");
+        if (col == x - 1) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
     }
+    text.truncate(out - start);
     return text;
 }
 
