@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Helpers for end-to-end runs of the real program in a throw-away program folder under Xvfb.
+# A script sources this file, calls e2e_init "$1" "$2" and then drives the program.
+
+E2E_TPP=15          # twips per pixel at the 96 DPI the X server is started with
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+
+e2e_log() { echo "e2e: $*" >&2; }
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  [ -n "${E2E_WORK:-}" ] && [ -f "$E2E_WORK/program.log" ] && sed 's/^/  program: /' "$E2E_WORK/program.log" >&2
+  exit 1
+}
+
+# Exit 0 with a message when the X tools are missing (scripts/setup.sh installs them).
+e2e_require_tools() {
+  local t missing=()
+  for t in Xvfb xdotool; do
+    command -v "$t" >/dev/null 2>&1 || missing+=("$t")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIP: ${missing[*]} not installed (bash scripts/setup.sh installs them)"
+    exit 0
+  fi
+}
+
+e2e_cleanup() {
+  [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null
+  [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+}
+
+# e2e_init PROGRAM SOURCE_FOLDER: copies the program and its help document into a new folder.
+e2e_init() {
+  E2E_PROGRAM_BUILT="$1"
+  E2E_SRC="$2"
+  [ -x "$E2E_PROGRAM_BUILT" ] || e2e_fail "no program at $E2E_PROGRAM_BUILT"
+  e2e_require_tools
+  E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/tesseram-e2e.XXXXXX")"
+  trap e2e_cleanup EXIT
+  E2E_PROG_DIR="$E2E_WORK/program"
+  mkdir -p "$E2E_PROG_DIR"
+  cp "$E2E_PROGRAM_BUILT" "$E2E_PROG_DIR/tesseram"
+  cp "$E2E_SRC/help/TESSERAM.HLP" "$E2E_PROG_DIR/TESSERAM.HLP"
+  # Screenshots always go to the build folder; into docs/ only when asked for.
+  E2E_SHOTS="$(cd "$(dirname "$E2E_PROGRAM_BUILT")/.." && pwd)/e2e-screenshots"
+  mkdir -p "$E2E_SHOTS"
+}
+
+# Starts Xvfb on a free display (it picks the number itself) and exports DISPLAY.
+e2e_start_xvfb() {
+  local fifo="$E2E_WORK/display" n
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  read -r -t 10 n <"$fifo" || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$n"
+  e2e_log "Xvfb on $DISPLAY"
+}
+
+e2e_start_program() {
+  unset QT_QPA_PLATFORM
+  (cd "$E2E_PROG_DIR" && exec ./tesseram >"$E2E_WORK/program.log" 2>&1) &
+  E2E_PID=$!
+}
+
+# Prints the id of the visible window whose title is exactly NAME; fails after the timeout.
+e2e_wait_window() {
+  local name="$1" timeout="${2:-$E2E_TIMEOUT}" id end=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while [ $SECONDS -le $end ]; do
+    id="$(xdotool search --onlyvisible --name "^(${name})\$" 2>/dev/null | head -n 1)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    e2e_alive || e2e_fail "the program ended while waiting for \"$name\""
+    sleep 0.2
+  done
+  return 1
+}
+
+# True while a visible window titled exactly NAME exists.
+e2e_window_visible() { [ -n "$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null)" ]; }
+
+# Waits until no visible window is titled NAME.
+e2e_wait_hidden() {
+  local end=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while [ $SECONDS -le $end ]; do
+    e2e_window_visible "$1" || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# e2e_click_twips WINDOW X Y [BUTTON]: a click at a place in the window's client area, in twips.
+e2e_click_twips() {
+  local win="$1" x=$(( ($2 + E2E_TPP / 2) / E2E_TPP )) y=$(( ($3 + E2E_TPP / 2) / E2E_TPP ))
+  xdotool mousemove --window "$win" "$x" "$y" sleep 0.2 click "${4:-1}"
+}
+
+# e2e_keys WINDOW KEY...: gives the window the keyboard focus and presses the keys.
+e2e_keys() {
+  local win="$1"
+  shift
+  xdotool windowfocus "$win" 2>/dev/null
+  sleep 0.3
+  xdotool key --delay 150 "$@"
+}
+
+# e2e_answer TITLE KEY [TIMEOUT]: answers the message box titled TITLE; 1 when none came.
+e2e_answer() {
+  local box
+  box="$(e2e_wait_window "$1" "${3:-$E2E_TIMEOUT}")" || return 1
+  e2e_keys "$box" "$2"
+}
+
+# e2e_screenshot WINDOW NAME: into the build folder, and into docs/ when TESS_E2E_SCREENSHOTS=1.
+e2e_screenshot() {
+  command -v import >/dev/null 2>&1 || { e2e_log "no import, no screenshot"; return 0; }
+  sleep 0.5 # let the window finish painting
+  import -window "$1" "$E2E_SHOTS/$2.png" || e2e_fail "screenshot $2"
+  if [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ]; then
+    cp "$E2E_SHOTS/$2.png" "$E2E_SRC/docs/$2.png"
+  fi
+  e2e_log "screenshot $E2E_SHOTS/$2.png"
+}
+
+# Waits for the program to end; prints its exit status.
+e2e_wait_exit() {
+  local end=$((SECONDS + ${1:-$E2E_TIMEOUT}))
+  while [ $SECONDS -le $end ]; do
+    if ! e2e_alive; then
+      wait "$E2E_PID"
+      echo $?
+      E2E_PID=
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
