@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Draw a small design with a character table, save it, start the program again in the same
+# folder, open the design and write it back unchanged; then open a design file written by
+# hand, byte by byte.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1" "$2"
+command -v import >/dev/null 2>&1 || { echo "SKIP: no import (ImageMagick) to read the canvas"; exit 0; }
+
+prog="$E2E_PROG_DIR"
+mkdir -p "$prog/Character"
+printf '[Char]\r\n1=A\r\n2=B\r\n' >"$prog/Character/t"
+
+# The bytes of one record: kind, glyph and colour as stored.
+rec_empty() { printf '\x00\x00\x64\x00\x01\x00\x20\xff\xff\xff\x00\x00'; }
+rec_blue_a() { printf '\x00\x00\x00\x00\x01\x00\x41\x00\x00\xff\x00\x00'; }
+rec_navy_b() { printf '\x00\x00\x00\x00\x01\x00\x42\x00\x00\x80\x00\x00'; }
+rec_red_full_a() { printf '\x00\x00\xff\xff\x02\x00\x82\xa0\xff\x00\x00\x00'; }
+
+# e2e_rgb WINDOW X Y: the colour of a pixel of the window, as "r,g,b".
+rgb() {
+  import -window "$1" "$E2E_WORK/pixel.png" 2>/dev/null || e2e_fail "cannot read window $1"
+  convert "$E2E_WORK/pixel.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# The block (c, r) of the canvas as pixels of the design window: the canvas frame stands at
+# (60, 480) twips below the menu bar; a block is 10 x 20 pixels.
+block_x() { echo $((60 / E2E_TPP + $1 * 10 + 5)); }
+block_y() { echo $((menubar + 480 / E2E_TPP + $1 * 20 + 10)); }
+
+click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
+dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
+
+# From the start window's picture to the design window; sets $design and $menubar.
+open_design_window() {
+  local start h
+  start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
+  e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
+  design="$(e2e_wait_window 'デザイン|Design')" || e2e_fail "no design window"
+  sleep 0.5
+  # Before a Design the window has its designed client height, 5400 twips, under the menu bar.
+  eval "$(xdotool getwindowgeometry --shell "$design")"
+  menubar=$((HEIGHT - 5400 / E2E_TPP))
+  [ "$menubar" -ge 0 ] && [ "$menubar" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
+}
+
+# The design file dialog from the File menu: o opens, s saves. Prints its window id.
+file_dialog() {
+  local title
+  [ "$1" = o ] && title='Design file を開く|Open Design file' || title='Design file の保存|Save Design file'
+  e2e_keys "$design" alt+f "$1"
+  e2e_wait_window "$title"
+}
+
+e2e_start_xvfb
+
+# --- 1. draw and save
+e2e_start_program
+open_design_window
+xdotool windowfocus "$design"
+sleep 0.3
+xdotool type --delay 80 '12' # two digits move the focus on to Y
+xdotool type --delay 80 '2'
+xdotool key Return
+tables="$(e2e_wait_window '文字表を開く|Open Character Table')" || e2e_fail "no table dialog after Set"
+dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table, t
+palette="$(e2e_wait_window '文字表|Character')" || e2e_fail "the table did not open"
+sleep 0.5
+slot_x=$((600 / E2E_TPP + 12))
+click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # slot 1: A in blue
+click_px "$design" "$(block_x 0)" "$(block_y 0)"
+click_px "$design" "$(block_x 5)" "$(block_y 1)"
+click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8)) # slot 2: B in navy
+click_px "$design" "$(block_x 11)" "$(block_y 0)"
+
+dialog="$(file_dialog s)" || e2e_fail "no save dialog"
+e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
+xdotool type --delay 80 'mine'
+e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
+for _ in $(seq 50); do [ -f "$prog/ﾃﾞｻﾞｲﾝ/mine" ] && break; sleep 0.2; done
+
+{
+  rec_blue_a
+  for _ in $(seq 10); do rec_empty; done
+  rec_navy_b
+  for _ in $(seq 5); do rec_empty; done
+  rec_blue_a
+  for _ in $(seq 6); do rec_empty; done
+} >"$E2E_WORK/expected"
+cmp "$E2E_WORK/expected" "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "the saved record file is not the drawn design"
+printf '[Design]\r\nMaxRecord=23\r\nXSize=12\r\nYSize=2\r\nCharFile=%s\r\n' "$prog/Character/t" >"$E2E_WORK/expected-info"
+cmp "$E2E_WORK/expected-info" "$prog/Information/mine" || e2e_fail "the information file is not as expected"
+cp "$prog/ﾃﾞｻﾞｲﾝ/mine" "$E2E_WORK/saved"
+kill "$E2E_PID"
+wait "$E2E_PID" 2>/dev/null
+
+# --- 2. start again, open it, write it back
+e2e_start_program
+open_design_window
+dialog="$(file_dialog o)" || e2e_fail "no open dialog"
+dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # mine, the only design
+e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "a double-click did not close the dialog"
+e2e_wait_window '文字表|Character' >/dev/null || e2e_fail "the design's table was not loaded"
+sleep 0.5
+[ "$(rgb "$design" "$(block_x 0)" "$(block_y 0)")" = 0,0,255 ] || e2e_fail "block (0, 0) is not blue"
+[ "$(rgb "$design" "$(block_x 11)" "$(block_y 0)")" = 0,0,128 ] || e2e_fail "block (11, 0) is not navy"
+[ "$(rgb "$design" "$(block_x 1)" "$(block_y 0)")" = 255,255,255 ] || e2e_fail "block (1, 0) is not white"
+e2e_screenshot "$design" design-opened
+
+# Save over write must write the file again, exactly as it was read.
+rm "$prog/ﾃﾞｻﾞｲﾝ/mine"
+e2e_keys "$design" ctrl+s
+for _ in $(seq 50); do [ -f "$prog/ﾃﾞｻﾞｲﾝ/mine" ] && break; sleep 0.2; done
+cmp "$E2E_WORK/saved" "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "Save over write changed the record file"
+
+# --- 3. a design written by hand: a red full-width あ over both blocks of a 2 x 1 design
+printf '[Design]\r\nMaxRecord=1\r\nXSize=2\r\nYSize=1\r\nCharFile=%s\r\n' "$prog/Character/t" >"$prog/Information/a-hand"
+{ rec_red_full_a; rec_red_full_a; } >"$prog/ﾃﾞｻﾞｲﾝ/a-hand"
+dialog="$(file_dialog o)" || e2e_fail "no open dialog the second time"
+dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # a-hand sorts first
+e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "the dialog stayed open"
+sleep 0.8
+[ "$(rgb "$design" "$(block_x 0)" "$(block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's first block is not red"
+[ "$(rgb "$design" "$(block_x 1)" "$(block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's second block is not red"
+e2e_screenshot "$design" design-hand-made
+e2e_alive || e2e_fail "the program ended"
+echo "e2e design files: passed"
