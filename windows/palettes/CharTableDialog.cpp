@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace tess {
 
@@ -197,11 +198,18 @@ void CharTableDialog::save()
     if (!WriteCharTable(path, table)) {
         if (s.messages)
             s.messages->warn(this, windowTitle(), text::SaveFailed(name));
-        File1->refresh();
+        refreshList();
         return;
     }
-    File1->refresh();
+    refreshList();
     closeIfAuto();
+}
+
+void CharTableDialog::refreshList()
+{
+    // Re-selecting the previous entry is no click: the typed name stays.
+    const QSignalBlocker quiet(File1);
+    File1->refresh();
 }
 
 void CharTableDialog::open()
@@ -226,7 +234,7 @@ void CharTableDialog::remove()
         !s.messages->ask(this, QStringLiteral("削除の確認"), name + QStringLiteral("　を削除します．よろしいですか？")))
         return;
     QFile::remove(path);
-    File1->refresh();
+    refreshList();
 }
 
 void CharTableDialog::makeNew()

@@ -43,6 +43,7 @@ private:
     void help();
     QString selectedPath() const;
     void closeIfAuto();
+    void refreshList();
     Palettes &p_;
     bool enlarged_ = false;
 };

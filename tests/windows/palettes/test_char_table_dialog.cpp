@@ -101,12 +101,15 @@ TEST_F(DialogTest, TwoFullWidthCharactersAreSavedAndLoadBackAsTheFirst)
     CharTableWindow *w = openCharTable();
     registerInto(3, QStringLiteral("山川"));
     w->setSlotChar(5, QStringLiteral(" "));
+    writeFile(QStringLiteral("a"), "[Char]\r\n");
     CharTableDialog *d = saveMode();
+    selectFile(d, QStringLiteral("a"));
     d->Text1->setText(QStringLiteral("風景"));
     click(d->Command2);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(session.paths.CharTablePath, tablePath(QStringLiteral("風景")));
-    EXPECT_EQ(d->File1->names(), QStringList{QStringLiteral("風景")});
+    EXPECT_EQ(d->File1->names(), (QStringList{QStringLiteral("a"), QStringLiteral("風景")}));
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("風景")); // the refreshed list does not retype it
     const QByteArray bytes = readFile(QStringLiteral("風景"));
     EXPECT_TRUE(bytes.contains(QByteArray("\r\n3=") + cp932::EncodeLossy(QStringLiteral("山川")) + "\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n5=\r\n"));
