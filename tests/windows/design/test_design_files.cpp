@@ -414,14 +414,26 @@ TEST_F(DesignFilesTest, OpenWithNothingSelectedAsksForAFile)
     EXPECT_FALSE(session.ws.design.exists());
 }
 
-TEST_F(DesignFilesTest, ClickingANameFillsTheNameBox)
+TEST_F(DesignFilesTest, ClickedNameIsSavedOverAfterYes)
 {
-    writeRedA(QStringLiteral("A"), QString());
+    WriteAll(record(QStringLiteral("A")), kEmpty.repeated(4));
+    WriteAll(info(QStringLiteral("A")), "[Design]\r\nMaxRecord=3\r\nXSize=2\r\nYSize=2\r\nCharFile=old\r\n[Note]\r\nBy=me\r\n");
+    setDesign(2, 1);
+    session.ws.design.DesignBlocks[0] = Block{BLOCK_HALF, QStringLiteral("A"), 0x00FF0000};
+    session.paths.CharTablePath = table(QStringLiteral("Animals"));
     showSave();
     FileList *list = dialog()->File1;
-    QListWidgetItem *item = list->item(0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(dialog()->Text1->text(), QStringLiteral("A"));
+
+    shown().answers = {true};
+    dialog()->Command2->click();
+    ASSERT_EQ(shown().shown.size(), 1u);
+    EXPECT_EQ(shown().last()->title, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), DesignRecord(session.ws.design.DesignBlocks[0]) + kEmpty);
+    const QByteArray infoBytes = ReadAll(info(QStringLiteral("A")));
+    EXPECT_TRUE(infoBytes.startsWith(Info(2, 1, table(QStringLiteral("Animals")))));
+    EXPECT_TRUE(infoBytes.contains("[Note]\r\nBy=me\r\n"));
 }
 
 TEST_F(DesignFilesTest, DoubleClickOpensAndClosesInEitherMode)
