@@ -7,11 +7,11 @@ namespace tess {
 namespace {
 
 // A selection's corners are held to -2*99 .. 3*99. A press lies on the canvas (0 .. 99),
-// so a held rectangle still runs at least 199 blocks from its start in each direction it
-// was cut: it covers every Design block the unheld one covers (a Design has at most 99),
-// and the buffer keeps every column a paste can bring into the Design unless its corner
-// is dragged more than 100 blocks beyond the canvas's left or top edge. Beyond that the
-// unheld buffer would hold only empty blocks, at a size no count should reach.
+// so when a corner is held the rectangle still reaches at least 199 blocks from its start:
+// it covers every Design block the unheld one covers, and a paste writes the same blocks
+// as with the unheld buffer unless its corner is dragged more than 100 blocks beyond the
+// canvas's left or top edge (where the unheld buffer would write only empty blocks).
+// For a press on the canvas the buffer thus stays at most 298 x 298 blocks.
 constexpr int kLow = -2 * kMaxSize;
 constexpr int kHigh = 3 * kMaxSize;
 

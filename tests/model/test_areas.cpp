@@ -136,9 +136,11 @@ TEST(WriteAreaTest, DropsWhatFallsOutsideAndPaintsWhatItWrites)
             EXPECT_EQ(d.DesignBlocks[size_t(index)], area.AreaBuffer[size_t(element)]) << "design block " << index;
             EXPECT_EQ(d.index(paints[k].c1, paints[k].r1), index) << "paint " << k << " out of writing order";
         }
-        for (int k = 0; k < 40; ++k)
-            if (!touched[size_t(k)])
+        for (int k = 0; k < 40; ++k) {
+            if (!touched[size_t(k)]) {
                 EXPECT_EQ(d.DesignBlocks[size_t(k)], EmptyBlock()) << "design block " << k << " should be untouched";
+            }
+        }
     }
 }
 

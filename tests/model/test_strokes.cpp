@@ -62,9 +62,11 @@ TEST(ClickTest, WritesAndPreviewsTheSameBlocks)
         EXPECT_EQ(drawn.paints, c.paints);
         EXPECT_EQ(preview.paints, c.paints);
         EXPECT_EQ(drawn.end, StrokeEnd::Done);
-        for (const Block &b : d.DesignBlocks)
-            if (b.kind != BLOCK_EMPTY)
+        for (const Block &b : d.DesignBlocks) {
+            if (b.kind != BLOCK_EMPTY) {
                 EXPECT_EQ(b.colour, kInk);
+            }
+        }
     }
 }
 
