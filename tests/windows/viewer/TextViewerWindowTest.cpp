@@ -258,6 +258,7 @@ TEST_F(TextViewerWindowTest, DesignTextCrossesTheBoxBoundaryUnchanged)
     TextViewerWindow *v = FindViewer(session);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy pointer of the loading is gone
     EXPECT_EQ(box(v)->toPlainText(), QStringLiteral("a\nb\n"));
     EXPECT_EQ(box(v)->document()->blockCount(), 3); // two lines and the empty one after them
     EXPECT_EQ(v->text(), QStringLiteral("a\r\nb\r\n"));
