@@ -5,7 +5,26 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <algorithm>
+
 namespace tess {
+
+namespace {
+// A plain fill of an RGB32 picture; far cheaper than a painter per block.
+void FillImageRect(QImage &image, const QRect &rect, Colour colour)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty())
+        return;
+    const QRgb value = 0xFF000000u | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        std::fill(line + r.left(), line + r.right() + 1, value);
+    }
+}
+} // namespace
 
 CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent)
 {
@@ -39,12 +58,23 @@ void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
     // Both corner blocks included; the fill reaches the grid line on the far side too,
     // which the next grid redraws.
     const QRect r(QPoint(10 * c1, 20 * r1), QPoint(10 * c2 + 10, 20 * r2 + 20));
-    {
-        QPainter p(&image_);
-        p.fillRect(r, ToQColor(colour));
-    }
+    FillImageRect(image_, r, colour);
     pending_ = pending_.united(r);
     update(r);
+}
+
+void CanvasWidget::paintBlocks(const Paints &paints)
+{
+    if (paints.empty())
+        return;
+    QRect changed;
+    for (const Paint &b : paints) {
+        const QRect r(QPoint(10 * b.c1, 20 * b.r1), QPoint(10 * b.c2 + 10, 20 * b.r2 + 20));
+        FillImageRect(image_, r, b.colour);
+        changed = changed.united(r);
+    }
+    pending_ = pending_.united(changed);
+    update(changed);
 }
 
 void CanvasWidget::drawGrid(int xSize, int ySize)
@@ -52,18 +82,21 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
     // Block paints cover grid lines only where they fell; a picture copied in may have
     // covered them anywhere.
     const QRect dirty = (pending_.isNull() || !gridWhole_) ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
-    {
-        QPainter p(&image_);
-        p.setClipRect(dirty);
-        p.setPen(QPen(ToQColor(kGridColour), 0));
-        const int w = xSize * 10, h = ySize * 20;
-        for (int x = 0; x <= w; x += 10) {
-            if (x >= dirty.left() && x <= dirty.right())
-                p.drawLine(x, 0, x, h);
+    const QRect clip = dirty.intersected(image_.rect());
+    const int w = xSize * 10, h = ySize * 20;
+    const int yTop = clip.top(), yEnd = qMin(clip.bottom(), h);
+    const int xLeft = clip.left(), xEnd = qMin(clip.right(), w);
+    if (xLeft <= xEnd && yTop <= yEnd) {
+        const QRgb grey = ToQColor(kGridColour).rgb();
+        uchar *bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        for (int x = (xLeft + 9) / 10 * 10; x <= xEnd; x += 10) {
+            for (int y = yTop; y <= yEnd; ++y)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = grey;
         }
-        for (int y = 0; y <= h; y += 20) {
-            if (y >= dirty.top() && y <= dirty.bottom())
-                p.drawLine(0, y, w, y);
+        for (int y = (yTop + 19) / 20 * 20; y <= yEnd; y += 20) {
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            std::fill(line + xLeft, line + xEnd + 1, grey);
         }
     }
     pending_ = QRect();

@@ -32,6 +32,8 @@ public:
     void drawImageAt(const QImage &picture, const QPoint &at);
 
     void paintBlock(int c1, int r1, int c2, int r2, Colour colour);
+    // The same for many rectangles, in order, with one painter.
+    void paintBlocks(const Paints &paints);
     // Draws the grid over what was painted since the last grid, or over everything when
     // nothing was painted; only that part of the screen is refreshed.
     void drawGrid(int xSize, int ySize);

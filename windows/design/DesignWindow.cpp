@@ -134,11 +134,7 @@ struct DesignWindow::Private {
     }
 
     // --- canvas
-    void paint(const Paints &paints)
-    {
-        for (const Paint &p : paints)
-            Picture1->paintBlock(p.c1, p.r1, p.c2, p.r2, p.colour);
-    }
+    void paint(const Paints &paints) { Picture1->paintBlocks(paints); }
     void drawGrid() { Picture1->drawGrid(design().XSize, design().YSize); }
     void defaultPointer() { Picture1->setCursor(Qt::ArrowCursor); }
     void hideMarkers()
@@ -669,10 +665,13 @@ void DesignWindow::Private::showOpened()
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
     layoutCanvas();
+    Paints every;
+    every.reserve(d.DesignBlocks.size());
     for (int r = 0; r < d.YSize; ++r) {
         for (int c = 0; c < d.XSize; ++c)
-            Picture1->paintBlock(c, r, c, r, d.at(c, r).colour);
+            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
     }
+    paint(every);
     drawGrid();
     blankUndoPicture();
     enableForDesign(false);

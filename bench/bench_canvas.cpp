@@ -1,0 +1,140 @@
+// The canvas of the largest design, offscreen: a full repaint of the widget, and the
+// move handler while a Shift run is being dragged (with the repaint it causes).
+#include "windows/common/Fonts.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Session.h"
+#include "windows/design/Canvas.h"
+#include "windows/design/CanvasMode.h"
+#include "windows/design/DesignWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace tess;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    Session session;
+    CanvasMode mode;
+    std::unique_ptr<DesignWindow> window;
+    CanvasWidget *canvas = nullptr;
+
+    Fixture()
+    {
+        session.messages = &messages;
+        session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
+        Design &d = session.ws.design;
+        CreateEmptyDesign(d, 99, 99);
+        for (int r = 0; r < 99; ++r) {
+            for (int c = 0; c < 99; ++c)
+                d.at(c, r) = Block{BLOCK_HALF, QStringLiteral("A"), Colour((r * 131 + c * 17) & 0xFFFFFF)};
+        }
+        window = std::make_unique<DesignWindow>(session, mode);
+        window->showOpenedDesign();
+        window->show();
+        canvas = qobject_cast<CanvasWidget *>(window->canvasWidget());
+        QApplication::processEvents();
+    }
+
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, Qt::ShiftModifier);
+        QApplication::sendEvent(canvas, &e);
+    }
+};
+
+Fixture &Shared()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_FullRepaint99x99(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    for (auto _ : state)
+        f.canvas->repaint();
+}
+BENCHMARK(BM_FullRepaint99x99)->Unit(benchmark::kMicrosecond);
+
+// The whole canvas, also the part the frame hides, drawn into a picture.
+void BM_RenderWholeCanvas99x99(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    QImage target(f.canvas->size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        f.canvas->render(&target);
+}
+BENCHMARK(BM_RenderWholeCanvas99x99)->Unit(benchmark::kMicrosecond);
+
+// Every block painted from the Design, then the grid, as opening a design file does.
+void BM_PaintEveryBlock99x99(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    const Design &d = f.session.ws.design;
+    Paints every;
+    for (int r = 0; r < d.YSize; ++r) {
+        for (int c = 0; c < d.XSize; ++c)
+            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
+    }
+    for (auto _ : state) {
+        f.canvas->paintBlocks(every);
+        f.canvas->drawGrid(d.XSize, d.YSize);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PaintEveryBlock99x99)->Unit(benchmark::kMicrosecond);
+void BM_FillEveryBlock99x99(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    const Design &d = f.session.ws.design;
+    Paints every;
+    for (int r = 0; r < d.YSize; ++r)
+        for (int c = 0; c < d.XSize; ++c)
+            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
+    for (auto _ : state)
+        f.canvas->paintBlocks(every);
+}
+BENCHMARK(BM_FillEveryBlock99x99)->Unit(benchmark::kMicrosecond);
+void BM_FullGrid99x99(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    for (auto _ : state)
+        f.canvas->drawGrid(99, 99);
+}
+BENCHMARK(BM_FullGrid99x99)->Unit(benchmark::kMicrosecond);
+
+void BM_ShiftRunMove(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    f.send(QEvent::MouseButtonPress, QPointF(15, 30), Qt::LeftButton, Qt::LeftButton);
+    int x = 15;
+    for (auto _ : state) {
+        x = x >= 500 ? 15 : x + 7;
+        f.send(QEvent::MouseMove, QPointF(x, 30), Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    f.mode.ButtonHeld = false; // end the run without writing it
+}
+BENCHMARK(BM_ShiftRunMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

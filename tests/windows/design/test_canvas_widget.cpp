@@ -1,0 +1,60 @@
+// The canvas picture: grid lines, block fills and pictures copied in.
+#include "windows/design/Canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace tess {
+namespace {
+
+Colour At(const CanvasWidget &c, int x, int y) { return FromQColor(c.image().pixelColor(x, y)); }
+
+TEST(CanvasPicture, GridOfThreeByTwoHasItsLinesAndNoMore)
+{
+    CanvasWidget canvas;
+    canvas.resetImage(QSize(35, 45));
+    canvas.drawGrid(3, 2);
+    struct Px {
+        int x, y;
+        Colour want;
+    };
+    const Px cases[] = {
+        {0, 0, kGridColour},   {30, 40, kGridColour}, {20, 13, kGridColour}, {7, 20, kGridColour},
+        {30, 0, kGridColour},  {0, 40, kGridColour},  {5, 10, kWhite},       {31, 0, kWhite},
+        {0, 41, kWhite},       {34, 20, kWhite},      {15, 44, kWhite},
+    };
+    for (const Px &p : cases)
+        EXPECT_EQ(At(canvas, p.x, p.y), p.want) << p.x << "," << p.y;
+}
+
+TEST(CanvasPicture, PaintedBlocksGetTheirGridBackAndNeighboursStay)
+{
+    CanvasWidget canvas;
+    canvas.resetImage(QSize(105, 105));
+    canvas.drawGrid(10, 5);
+    canvas.paintBlocks({Paint{2, 1, 3, 1, 0x00FF0000}});
+    EXPECT_EQ(At(canvas, 30, 30), 0x00FF0000u); // the fill covers the line inside the pair
+    canvas.drawGrid(10, 5);
+    EXPECT_EQ(At(canvas, 25, 30), 0x00FF0000u);
+    EXPECT_EQ(At(canvas, 30, 30), kGridColour);
+    EXPECT_EQ(At(canvas, 40, 30), kGridColour);
+    EXPECT_EQ(At(canvas, 25, 20), kGridColour);
+    EXPECT_EQ(At(canvas, 45, 30), kWhite);
+}
+
+TEST(CanvasPicture, GridAfterACopiedPictureIsWholeAgain)
+{
+    CanvasWidget canvas;
+    canvas.resetImage(QSize(105, 105));
+    canvas.drawGrid(10, 5);
+    QImage blank(105, 105, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    canvas.drawImageAt(blank, QPoint(0, 0));
+    EXPECT_EQ(At(canvas, 90, 80), kWhite);
+    canvas.paintBlocks({Paint{0, 0, 0, 0, 0x000000FF}});
+    canvas.drawGrid(10, 5);
+    EXPECT_EQ(At(canvas, 90, 80), kGridColour);
+    EXPECT_EQ(At(canvas, 100, 100), kGridColour);
+}
+
+} // namespace
+} // namespace tess
