@@ -83,17 +83,29 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
                                  .toUpper());
     });
 
-    resize(34 * kColumns + 300, 520);
+    tblChars->setMinimumWidth(34 * kColumns + 80);
+    resize(34 * kColumns + 340, 540);
     lstRows->setCurrentRow(0);
 }
 
 const CharMapEntry *CharMapWindow::entryAt(int tableRow, int column) const
 {
-    if (shownRow_ < 0 || tableRow < 0 || column < 0)
+    if (shownRow_ < 0)
+        return nullptr;
+    const QTableWidgetItem *item = tblChars->item(tableRow, column);
+    if (!item)
         return nullptr;
     const auto &entries = rows_[size_t(shownRow_)].entries;
-    const size_t i = size_t(tableRow) * kColumns + size_t(column);
-    return i < entries.size() ? &entries[i] : nullptr;
+    const int i = item->data(Qt::UserRole).toInt();
+    return i >= 0 && i < int(entries.size()) ? &entries[size_t(i)] : nullptr;
+}
+
+QPoint CharMapWindow::cellOf(quint16 code) const
+{
+    if (shownRow_ < 0)
+        return {-1, -1};
+    const int base = rows_[size_t(shownRow_)].entries.front().code & ~0xF;
+    return QPoint(code & 0xF, ((code & ~0xF) - base) >> 4);
 }
 
 void CharMapWindow::showRow(int row)
@@ -101,19 +113,24 @@ void CharMapWindow::showRow(int row)
     if (row < 0 || row >= int(rows_.size()) || row == shownRow_)
         return;
     shownRow_ = row;
+    // Laid out by code: the line header and the column give the code, unassigned codes
+    // stay empty.
     const auto &entries = rows_[size_t(row)].entries;
-    const int lines = (int(entries.size()) + kColumns - 1) / kColumns;
+    const int base = entries.front().code & ~0xF;
+    const int lines = (((entries.back().code & ~0xF) - base) >> 4) + 1;
     tblChars->clearContents();
     tblChars->setRowCount(lines);
     QStringList heads;
     for (int l = 0; l < lines; ++l)
-        heads << CodeText(entries[size_t(l) * kColumns].code);
+        heads << CodeText(quint16(base + l * 16));
     tblChars->setVerticalHeaderLabels(heads);
     for (size_t i = 0; i < entries.size(); ++i) {
         auto *item = new QTableWidgetItem(entries[i].glyph);
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(CodeText(entries[i].code));
-        tblChars->setItem(int(i) / kColumns, int(i) % kColumns, item);
+        item->setData(Qt::UserRole, int(i));
+        const QPoint cell = cellOf(entries[i].code);
+        tblChars->setItem(cell.y(), cell.x(), item);
     }
     if (lstRows->currentRow() != row)
         lstRows->setCurrentRow(row);
@@ -127,7 +144,8 @@ bool CharMapWindow::search()
         return false;
     }
     showRow(place->row);
-    tblChars->setCurrentCell(place->entry / kColumns, place->entry % kColumns);
+    const QPoint cell = cellOf(rows_[size_t(place->row)].entries[size_t(place->entry)].code);
+    tblChars->setCurrentCell(cell.y(), cell.x());
     tblChars->scrollToItem(tblChars->currentItem());
     return true;
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     const CharMapEntry *entryAt(int tableRow, int column) const;
+    QPoint cellOf(quint16 code) const; // column, line of the shown row
     Palettes &p_;
     std::vector<CharMapRow> rows_;
     int shownRow_ = -1;

@@ -101,6 +101,9 @@ TEST_F(PalettesTest, CharacterMapClickCopiesAndTypesIntoTheRegistWindowAtItsCurs
     QTableWidgetItem *item = map->tblChars->currentItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("い"));
+    // Laid out by code: line 82A0, column 2.
+    EXPECT_EQ(map->tblChars->verticalHeaderItem(map->tblChars->currentRow())->text(), QStringLiteral("82A0"));
+    EXPECT_EQ(map->tblChars->currentColumn(), 2);
     const QRect r = map->tblChars->visualItemRect(item);
     QTest::mouseClick(map->tblChars->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(in->Text1->text(), QStringLiteral("xいy"));
