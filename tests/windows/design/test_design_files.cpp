@@ -517,6 +517,21 @@ TEST_F(DesignFilesTest, SaveWithAnEmptyNameAsksForOne)
     EXPECT_TRUE(PlainFiles(session.paths.DesignFolder).isEmpty());
 }
 
+TEST_F(DesignFilesTest, SaveBeforeAnyDesignWritesNothing)
+{
+    // In open mode the name box is out of view, but typing into it enables Save (Alt+S).
+    session.paths.CharTablePath = table(QStringLiteral("t"));
+    WriteAll(record(QStringLiteral("A")), kEmpty);
+    showOpen();
+    dialog()->Text1->setText(QStringLiteral("A"));
+    ASSERT_TRUE(dialog()->Command2->isEnabled());
+    shown().answerWhenEmpty = true;
+    dialog()->Command2->click();
+    EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kEmpty);
+    EXPECT_FALSE(QFile::exists(info(QStringLiteral("A"))));
+    EXPECT_TRUE(session.paths.DesignFilePath.isEmpty());
+}
+
 TEST_F(DesignFilesTest, SaveWritesBothFilesAndListsTheName)
 {
     setDesign(3, 3);
