@@ -87,7 +87,7 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
     const int yTop = clip.top(), yEnd = qMin(clip.bottom(), h);
     const int xLeft = clip.left(), xEnd = qMin(clip.right(), w);
     if (xLeft <= xEnd && yTop <= yEnd) {
-        const QRgb grey = ToQColor(kGridColour).rgb();
+        const QRgb grey = QColorOf(kGridColour).rgb();
         uchar *bits = image_.bits();
         const qsizetype stride = image_.bytesPerLine();
         for (int x = (xLeft + 9) / 10 * 10; x <= xEnd; x += 10) {
@@ -155,7 +155,7 @@ void DottedRect::setArea(const QRectF &r)
 void DottedRect::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(ToQColor(colour_), 0, Qt::DotLine));
+    p.setPen(QPen(QColorOf(colour_), 0, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -175,7 +175,7 @@ void DottedLine::setLine(const QPoint &a, const QPoint &b)
 void DottedLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(ToQColor(colour_), 0, Qt::DotLine));
+    p.setPen(QPen(QColorOf(colour_), 0, Qt::DotLine));
     p.drawLine(p1_ - pos(), p2_ - pos());
 }
 

@@ -15,8 +15,8 @@ class QMouseEvent;
 namespace tess {
 
 // 0x00BBGGRR as the screen's colour, and back.
-inline QColor ToQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-inline Colour FromQColor(const QColor &q) { return Colour(q.red()) | (Colour(q.green()) << 8) | (Colour(q.blue()) << 16); }
+inline QColor QColorOf(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+inline Colour ColourOf(const QColor &q) { return Colour(q.red()) | (Colour(q.green()) << 8) | (Colour(q.blue()) << 16); }
 
 constexpr Colour kGridColour = 0x00808080;
 

@@ -53,7 +53,7 @@ const QString kCheckTitle = QStringLiteral("デザインのチェック");
 void SetBack(QWidget *w, Colour c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, ToQColor(c));
+    p.setColor(QPalette::Window, QColorOf(c));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -61,7 +61,7 @@ void SetBack(QWidget *w, Colour c)
 void SetFore(QWidget *w, Colour c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ToQColor(c));
+    p.setColor(QPalette::WindowText, QColorOf(c));
     w->setPalette(p);
 }
 
@@ -764,7 +764,7 @@ void DesignWindow::Private::press(QMouseEvent *e)
                                                                            : QString();
             const QPoint px{int(x), int(y)};
             const Colour colour =
-                Picture1->image().rect().contains(px) ? FromQColor(Picture1->image().pixelColor(px)) : kWhite;
+                Picture1->image().rect().contains(px) ? ColourOf(Picture1->image().pixelColor(px)) : kWhite;
             showBoxes(glyph, colour);
         }
         Timer1->start();

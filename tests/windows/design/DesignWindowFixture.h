@@ -91,7 +91,7 @@ protected:
     void choose(const QString &glyph, Colour colour) { session.setCurrentChar(glyph, colour); }
 
     // Colour of the canvas pixel inside block (c, r), away from the grid lines.
-    Colour blockPixel(int c, int r) const { return FromQColor(canvas()->image().pixelColor(10 * c + 5, 20 * r + 10)); }
+    Colour blockPixel(int c, int r) const { return ColourOf(canvas()->image().pixelColor(10 * c + 5, 20 * r + 10)); }
     const Block &block(int c, int r) const { return session.ws.design.at(c, r); }
 
     static QColor background(QWidget *w) { return w->palette().color(QPalette::Window); }

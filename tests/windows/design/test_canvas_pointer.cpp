@@ -44,7 +44,7 @@ TEST_F(CanvasTest, ClickDrawsOnReleaseAndNumbersFollowThePointer)
     EXPECT_EQ(block(3, 2), (Block{BLOCK_HALF, QStringLiteral("A"), kBlue}));
     EXPECT_EQ(block(4, 2), EmptyBlock());
     // The grid is drawn again over the painted block.
-    EXPECT_EQ(FromQColor(canvas()->image().pixelColor(30, 50)), kGridColour);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(30, 50)), kGridColour);
 
     moveTo({35, 47}, Qt::NoButton);
     EXPECT_EQ(label("Label7")->text(), QStringLiteral("4"));
@@ -70,7 +70,7 @@ TEST_F(CanvasTest, UndoPutsBlocksAndPictureBackTogether)
     setDesign(QStringLiteral("10"), QStringLiteral("5"));
     // Undo right after Set: the blank snapshot has no grid.
     action("menuUndo")->trigger();
-    EXPECT_EQ(FromQColor(canvas()->image().pixelColor(10, 7)), kWhite);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(10, 7)), kWhite);
 
     choose(QStringLiteral("A"), kRed);
     click({15, 25});
@@ -81,7 +81,7 @@ TEST_F(CanvasTest, UndoPutsBlocksAndPictureBackTogether)
     EXPECT_EQ(block(5, 1), EmptyBlock());
     EXPECT_EQ(blockPixel(1, 1), kRed);
     EXPECT_EQ(blockPixel(5, 1), kWhite);
-    EXPECT_EQ(FromQColor(canvas()->image().pixelColor(50, 30)), kGridColour);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(50, 30)), kGridColour);
     mode.ButtonHeld = true;
     action("menuUndo")->trigger(); // again: nothing more changes
     EXPECT_EQ(block(1, 1).glyph, QStringLiteral("A"));

@@ -6,7 +6,7 @@
 namespace tess {
 namespace {
 
-Colour At(const CanvasWidget &c, int x, int y) { return FromQColor(c.image().pixelColor(x, y)); }
+Colour At(const CanvasWidget &c, int x, int y) { return ColourOf(c.image().pixelColor(x, y)); }
 
 TEST(CanvasPicture, GridOfThreeByTwoHasItsLinesAndNoMore)
 {

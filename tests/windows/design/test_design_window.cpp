@@ -40,11 +40,11 @@ TEST_F(SetTest, CreatesAnEmptyDesignAndEnablesTheTools)
     // The canvas: grid plus a 70-twip margin, grey lines at the block edges, white inside.
     EXPECT_EQ(canvas()->size(), QSize(55, 145));
     const QImage &img = canvas()->image();
-    EXPECT_EQ(FromQColor(img.pixelColor(10, 7)), kGridColour);
-    EXPECT_EQ(FromQColor(img.pixelColor(7, 20)), kGridColour);
-    EXPECT_EQ(FromQColor(img.pixelColor(50, 140)), kGridColour);
+    EXPECT_EQ(ColourOf(img.pixelColor(10, 7)), kGridColour);
+    EXPECT_EQ(ColourOf(img.pixelColor(7, 20)), kGridColour);
+    EXPECT_EQ(ColourOf(img.pixelColor(50, 140)), kGridColour);
     EXPECT_EQ(blockPixel(2, 3), kWhite);
-    EXPECT_EQ(FromQColor(img.pixelColor(53, 7)), kWhite); // margin right of the grid
+    EXPECT_EQ(ColourOf(img.pixelColor(53, 7)), kWhite); // margin right of the grid
 }
 
 TEST_F(SetTest, EmptyBoxIsRefusedWithTheTwoLineMessage)
@@ -268,13 +268,13 @@ TEST_F(MenuTest, OpenedDesignEnablesOverwriteButNotSave)
     EXPECT_EQ(child<QLineEdit>("txtX")->text(), QStringLiteral("4"));
     EXPECT_EQ(blockPixel(1, 1), 0x00FF0000u);
     EXPECT_EQ(blockPixel(0, 1), kWhite);
-    EXPECT_EQ(FromQColor(canvas()->image().pixelColor(10, 30)), kGridColour);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(10, 30)), kGridColour);
 
     // Undo before any press: an empty Design on a blank canvas.
     action("menuUndo")->trigger();
     EXPECT_EQ(block(1, 1), EmptyBlock());
     EXPECT_EQ(blockPixel(1, 1), kWhite);
-    EXPECT_EQ(FromQColor(canvas()->image().pixelColor(10, 30)), kWhite);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(10, 30)), kWhite);
 }
 
 TEST_F(MenuTest, CharacterBoxFollowsTheCurrentCharacter)
