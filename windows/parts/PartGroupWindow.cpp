@@ -133,4 +133,14 @@ void OpenPartGroup(Session &session)
     BringForward(w);
 }
 
+void PartGroupWindow::showEvent(QShowEvent *event)
+{
+    // The frame is known only once the window is shown: place it again then, once.
+    if (!placedShown_) {
+        placedShown_ = true;
+        CentreOnScreen(this, 2);
+    }
+    QWidget::showEvent(event);
+}
+
 } // namespace tess

@@ -116,12 +116,7 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, askHelp);
 
-    // Load: centred across, two thirds of the way down.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize sz = screen->geometry().size();
-        const QSize outer = size() + FrameExtra(this);
-        move((sz.width() - outer.width()) / 2, 2 * (sz.height() - outer.height()) / 3);
-    }
+    place();
     // The file list stays empty until a group is chosen: a list of the parts folder itself
     // would offer the group index and the group folders' names as parts.
     if (DesignWindow *dw = FindDesign(s_))
@@ -131,6 +126,28 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     // the folder (and the parts saved into it) even when the folder was missing.
     MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile());
     reloadGroups();
+}
+
+void PartsListWindow::place()
+{
+    // Centred across, two thirds of the way down, for the height of the load: save mode
+    // makes the window taller afterwards and it keeps its place.
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize sz = screen->geometry().size();
+    const QSize outer = QSize(width(), s_.twips.toPxY(kHeightTw)) + FrameExtra(this);
+    move((sz.width() - outer.width()) / 2, 2 * (sz.height() - outer.height()) / 3);
+}
+
+void PartsListWindow::showEvent(QShowEvent *event)
+{
+    // The frame is known only once the window is shown: place it again then, once.
+    if (!placedShown_) {
+        placedShown_ = true;
+        place();
+    }
+    QWidget::showEvent(event);
 }
 
 void PartsListWindow::reloadGroups()

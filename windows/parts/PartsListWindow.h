@@ -46,7 +46,11 @@ public:
     QPushButton *Command5 = nullptr;
     QPushButton *cmdDir = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void place();
     void setCaptions(bool saving, bool fromMenu);
     void chooseGroup(int index);
     void openSelected();
@@ -57,6 +61,7 @@ private:
 
     Session &s_;
     QFrame *panel_ = nullptr;
+    bool placedShown_ = false;
 };
 
 // Openers; each window exists once (a window already open is brought forward).

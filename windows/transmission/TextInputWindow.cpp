@@ -228,4 +228,14 @@ void OpenTextInput(Session &session, TextTransmission &transmission, bool topMos
     }
 }
 
+void TextInputWindow::showEvent(QShowEvent *event)
+{
+    // The frame is known only once the window is shown: place it again then, once.
+    if (!placedShown_) {
+        placedShown_ = true;
+        CentreOnScreen(this, 3);
+    }
+    QWidget::showEvent(event);
+}
+
 } // namespace tess

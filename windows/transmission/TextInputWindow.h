@@ -41,6 +41,7 @@ public:
     QPushButton *Command1 = nullptr; // Close
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -50,6 +51,7 @@ private:
     void chooseVertical();
 
     Session &s_;
+    bool placedShown_ = false;
     TextTransmission &t_;
     qint16 SavedInputMode = 0;
     int inputMode_ = 0;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -165,6 +166,7 @@ TEST_F(PartsWindows, OpenersSetCaptionsAndSaveModeSurvivesReopeningInOpenMode)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("パーツリストを開く"));
     EXPECT_EQ(w->Command1->text(), QStringLiteral("設 定(&P)"));
     const int normalHeight = w->height();
+    const QPoint normalPos = w->pos();
     EXPECT_TRUE(w->Command7->isEnabled());
 
     session.hooks.openPartsListForSave();
@@ -175,6 +177,7 @@ TEST_F(PartsWindows, OpenersSetCaptionsAndSaveModeSurvivesReopeningInOpenMode)
     EXPECT_FALSE(w->Label4->isHidden());
     const int saveHeight = w->height();
     EXPECT_GT(saveHeight, normalHeight);
+    EXPECT_EQ(w->pos(), normalPos);
     EXPECT_GE(saveHeight, w->Command5->geometry().bottom());
 
     openList(false);
@@ -189,20 +192,38 @@ TEST_F(PartsWindows, OpenersSetCaptionsAndSaveModeSurvivesReopeningInOpenMode)
     w = openList(false);
     EXPECT_EQ(w->height(), normalHeight);
     EXPECT_TRUE(w->Command7->isEnabled());
+
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    session.registry.discardAll();
+    session.hooks.openPartsListForSave();
+    EXPECT_EQ(list()->pos(), normalPos);
 }
 
-TEST_F(PartsWindows, HelpAsksForThePartsTopicFromBothWindows)
+TEST_F(PartsWindows, HelpAndPlacementOfBothWindows)
 {
     PartsListWindow *w = openList();
+    const QSize screen = w->screen()->geometry().size();
+    const QSize outer = w->frameGeometry().size();
+    EXPECT_EQ(w->frameGeometry().topLeft(),
+              QPoint((screen.width() - outer.width()) / 2, 2 * (screen.height() - outer.height()) / 3));
     w->Command3->click();
     EXPECT_EQ(help.context, help::Parts);
     EXPECT_EQ(help.owner, w);
-    w->Command1->click();
-    ASSERT_NE(groups(), nullptr);
-    groups()->Command3->click();
-    EXPECT_EQ(help.owner, groups());
-    EXPECT_EQ(help.context, help::Parts);
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w->Combo1, Qt::Key_F1);
     EXPECT_EQ(help.count, 2);
+
+    w->Command1->click();
+    PartGroupWindow *g = groups();
+    ASSERT_NE(g, nullptr);
+    const QSize gOuter = g->frameGeometry().size();
+    EXPECT_EQ(g->frameGeometry().topLeft(),
+              QPoint((screen.width() - gOuter.width()) / 2, (screen.height() - gOuter.height()) / 2));
+    EXPECT_EQ(g->Text1[9]->maxLength(), 30);
+    g->Command3->click();
+    EXPECT_EQ(help.owner, g);
+    EXPECT_EQ(help.context, help::Parts);
+    EXPECT_EQ(help.count, 3);
 }
 
 TEST_F(PartsWindows, WithoutGroupsTheListIsEmptyAndSaveSendsToTheGroupWindow)
