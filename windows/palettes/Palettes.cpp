@@ -82,10 +82,11 @@ CharTableDialog *Palettes::openDialog(DialogOpener opener, bool show)
     bool fresh = false;
     auto *d = session.registry.obtain<CharTableDialog>(
         QString::fromLatin1(names::CharTableDialog), [this] { return new CharTableDialog(*this); }, &fresh);
-    lastOpener_ = opener;
-    d->prepare(opener);
+    // Centred at its loaded size; save mode then grows it downwards in place.
     if (fresh)
         CentreOnScreen(d, 2);
+    lastOpener_ = opener;
+    d->prepare(opener);
     if (show)
         BringForward(d);
     return d;
