@@ -1,5 +1,7 @@
 #include "app/Artwork.h"
 
+#include <QImageReader>
+
 // Resources of a static library must be registered by hand, from the global namespace.
 static void registerArtwork() { Q_INIT_RESOURCE(artwork); }
 
@@ -11,13 +13,24 @@ void InitArtwork()
     (void)once;
 }
 
-QIcon ProgramIcon()
+QPixmap Artwork(const char *name)
 {
     InitArtwork();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/artwork/icon-32.png"));
-    icon.addFile(QStringLiteral(":/artwork/icon-64.png"));
-    icon.addFile(QStringLiteral(":/artwork/icon-256.png"));
+    // PNG is built in: with the format fixed and no guessing, the image plugins (and the
+    // libraries they pull in) stay unloaded, which start-up time and memory both notice.
+    QImageReader reader(QStringLiteral(":/artwork/") + QLatin1String(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QIcon ProgramIcon()
+{
+    static const QIcon icon = [] {
+        QIcon i;
+        for (const char *name : {"icon-32.png", "icon-64.png"})
+            i.addPixmap(Artwork(name));
+        return i;
+    }();
     return icon;
 }
 

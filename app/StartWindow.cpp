@@ -41,12 +41,12 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const Q
     session_.twips = Twips::FromScreen();
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(kClientWidth), t.toPxY(kClientHeight));
-    background_ = QPixmap(QStringLiteral(":/artwork/start-background.png"));
+    background_ = Artwork("start-background.png");
 
     const QPoint sink(t.toPxX(20), t.toPxY(20));
     Image1 = new PressLabel(sink, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/artwork/start-picture.png")));
+    Image1->setPixmap(Artwork("start-picture.png"));
     Image1->setScaledContents(true);
     PlaceTwips(Image1, t, 680, 2160, 1920, 1560);
 
@@ -65,7 +65,7 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const Q
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/artwork/pointer.png")));
+    Image2->setPixmap(Artwork("pointer.png"));
     Image2->hide();
 
     // 2. Placed at its own size: a third of the free height above, no clamping.

@@ -35,7 +35,7 @@ VersionWindow::VersionWindow(Session &session, QWidget *parent)
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/artwork/version-title.png")));
+    Image2->setPixmap(Artwork("version-title.png"));
     Image2->setScaledContents(true);
     PlaceTwips(Image2, t, 840, 240, 4320, 570);
 
