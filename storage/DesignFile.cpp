@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProfileFile.h"
+#include "storage/RecordBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,55 +17,38 @@ namespace {
 constexpr int kRecordSize = 12;
 const QString kSection = QStringLiteral("Design");
 
-void put16(char *p, quint16 v)
-{
-    p[0] = char(v & 0xFF);
-    p[1] = char(v >> 8);
-}
+using records::Get16;
+using records::Get32;
+using records::Put16;
+using records::Put32;
 
-void put32(char *p, quint32 v)
+void writeRecord(char *rec, const Block &block, records::GlyphEncoder &glyphs)
 {
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((v >> (8 * i)) & 0xFF);
-}
-
-quint16 get16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
-
-quint32 get32(const char *p)
-{
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= quint32(quint8(p[i])) << (8 * i);
-    return v;
-}
-
-void writeRecord(char *rec, const Block &block)
-{
-    const QByteArray glyph = StoredGlyph(block.glyph);
+    const QByteArray &glyph = glyphs.bytes(block.glyph);
     std::fill(rec, rec + kRecordSize, '\0');
-    put16(rec + 2, quint16(block.kind));
-    put16(rec + 4, quint16(glyph.size()));
+    Put16(rec + 2, quint16(block.kind));
+    Put16(rec + 4, quint16(glyph.size()));
     std::copy(glyph.begin(), glyph.end(), rec + 6);
-    put32(rec + 6 + glyph.size(), block.colour);
+    Put32(rec + 6 + glyph.size(), block.colour);
 }
 
 enum class RecordRead { Ok, Missing, Repaired };
 
 // Reads the record at rec, of which only `available` bytes are in the file. A record
 // that ends after its colour is complete; the padding is never needed.
-RecordRead readRecord(const char *rec, qsizetype available, Block &out)
+RecordRead readRecord(const char *rec, qsizetype available, Block &out, records::GlyphDecoder &glyphs)
 {
     if (available < 6)
         return RecordRead::Missing;
-    const auto kind = qint16(get16(rec + 2));
-    const quint16 length = get16(rec + 4);
+    const auto kind = qint16(Get16(rec + 2));
+    const quint16 length = Get16(rec + 4);
     if (length > 2 || !IsKnownKind(kind))
         return RecordRead::Repaired;
     if (available < 6 + length + 4)
         return RecordRead::Missing;
     out.kind = kind;
-    out.glyph = cp932::Decode(QByteArray(rec + 6, length));
-    out.colour = get32(rec + 6 + length);
+    out.glyph = glyphs.text(rec + 6, length);
+    out.colour = Get32(rec + 6 + length);
     return RecordRead::Ok;
 }
 
@@ -117,7 +101,8 @@ QByteArray StoredGlyph(const QString &glyph)
 QByteArray DesignRecord(const Block &block)
 {
     QByteArray rec(kRecordSize, '\0');
-    writeRecord(rec.data(), block);
+    records::GlyphEncoder glyphs;
+    writeRecord(rec.data(), block, glyphs);
     return rec;
 }
 
@@ -126,11 +111,12 @@ QByteArray DesignRecords(const Design &design)
     const int count = qMax(0, design.BlockCount());
     QByteArray out(qsizetype(count) * kRecordSize, '\0');
     const Block empty;
+    records::GlyphEncoder glyphs;
     for (int k = 0; k < count; ++k) {
         // A Design always holds BlockCount blocks; should it not, the missing ones are empty
         // rather than read from beyond the array.
         const Block &b = size_t(k) < design.DesignBlocks.size() ? design.DesignBlocks[size_t(k)] : empty;
-        writeRecord(out.data() + qsizetype(k) * kRecordSize, b);
+        writeRecord(out.data() + qsizetype(k) * kRecordSize, b, glyphs);
     }
     return out;
 }
@@ -192,17 +178,17 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
         bytes = f.read(qint64(wanted) * kRecordSize);
 
     int present = 0;
+    records::GlyphDecoder glyphs;
     for (int k = 0; k < wanted; ++k) {
         const qsizetype at = qsizetype(k) * kRecordSize;
         const qsizetype available = qMin<qsizetype>(kRecordSize, bytes.size() - at);
-        Block b;
-        const RecordRead r = available > 0 ? readRecord(bytes.constData() + at, available, b) : RecordRead::Missing;
+        // The block stays empty unless its record reads whole.
+        Block &b = loaded.DesignBlocks[size_t(k)];
+        const RecordRead r = available > 0 ? readRecord(bytes.constData() + at, available, b, glyphs) : RecordRead::Missing;
         if (r == RecordRead::Missing)
             break; // only the end of the file can cut a record short
         ++present;
-        if (r == RecordRead::Ok)
-            loaded.DesignBlocks[size_t(k)] = b;
-        else
+        if (r == RecordRead::Repaired)
             ++result.recordsRepaired;
     }
     result.recordsMissing = count - present;

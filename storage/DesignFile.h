@@ -28,7 +28,9 @@ struct DesignOpenResult {
 DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPath, Design &design);
 
 // Writes the record file's temporary file, then the information file's four keys (other
-// keys and sections stay), then renames the record file into place.
+// keys and sections stay, all four replaced in one step), then renames the record file into
+// place. A failure at any step removes the temporary file and puts back the information
+// file as it was, so both old files stay. Unencodable is returned before anything is written.
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath);
 

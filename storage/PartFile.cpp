@@ -6,6 +6,7 @@
 #include "storage/Names.h"
 #include "storage/Paths.h"
 #include "storage/ProfileFile.h"
+#include "storage/RecordBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,27 +20,10 @@ namespace {
 constexpr int kRecordSize = 16;
 const QString kGroupSection = QStringLiteral("PartsListGroup");
 
-void put16(char *p, quint16 v)
-{
-    p[0] = char(v & 0xFF);
-    p[1] = char(v >> 8);
-}
-
-void put32(char *p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((v >> (8 * i)) & 0xFF);
-}
-
-quint16 get16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
-
-quint32 get32(const char *p)
-{
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= quint32(quint8(p[i])) << (8 * i);
-    return v;
-}
+using records::Get16;
+using records::Get32;
+using records::Put16;
+using records::Put32;
 
 bool wellFormed(const PartState &part)
 {
@@ -65,17 +49,18 @@ QByteArray PartRecords(const PartState &part)
     const int count = qMax(0, int(part.PartLastIndex) + 1);
     QByteArray out(qsizetype(count) * kRecordSize, '\0');
     const Block empty;
+    records::GlyphEncoder glyphs;
     for (int k = 0; k < count; ++k) {
         char *rec = out.data() + qsizetype(k) * kRecordSize;
         const Block &b = size_t(k) < part.PartBuffer.size() ? part.PartBuffer[size_t(k)] : empty;
-        const QByteArray glyph = StoredGlyph(b.glyph);
-        put16(rec, quint16(part.PartLastIndex));
-        put16(rec + 2, quint16(part.PartWidth));
-        put16(rec + 4, quint16(part.PartHeight));
-        put16(rec + 6, quint16(b.kind));
-        put16(rec + 8, quint16(glyph.size()));
+        const QByteArray &glyph = glyphs.bytes(b.glyph);
+        Put16(rec, quint16(part.PartLastIndex));
+        Put16(rec + 2, quint16(part.PartWidth));
+        Put16(rec + 4, quint16(part.PartHeight));
+        Put16(rec + 6, quint16(b.kind));
+        Put16(rec + 8, quint16(glyph.size()));
         std::copy(glyph.begin(), glyph.end(), rec + 10);
-        put32(rec + 10 + glyph.size(), b.colour);
+        Put32(rec + 10 + glyph.size(), b.colour);
     }
     return out;
 }
@@ -88,9 +73,9 @@ PartFileError ReadPartFile(const QString &path, PartState &part)
     const QByteArray head = f.read(6);
     if (head.size() < 6)
         return PartFileError::Malformed;
-    const auto last = qint16(get16(head.constData()));
-    const auto width = qint16(get16(head.constData() + 2));
-    const auto height = qint16(get16(head.constData() + 4));
+    const auto last = qint16(Get16(head.constData()));
+    const auto width = qint16(Get16(head.constData() + 2));
+    const auto height = qint16(Get16(head.constData() + 4));
     if (width <= 0 || height <= 0 || int(width) * int(height) != int(last) + 1)
         return PartFileError::Malformed;
 
@@ -102,14 +87,15 @@ PartFileError ReadPartFile(const QString &path, PartState &part)
     loaded.PartHeight = height;
     loaded.PartLastIndex = last;
     loaded.PartBuffer.resize(size_t(count));
+    records::GlyphDecoder glyphs;
     for (int k = 0; k < count; ++k) {
         const qsizetype at = qsizetype(k) * kRecordSize;
         const qsizetype available = bytes.size() - at;
         if (available < 10)
             return PartFileError::Malformed;
         const char *rec = bytes.constData() + at;
-        const auto kind = qint16(get16(rec + 6));
-        const quint16 length = get16(rec + 8);
+        const auto kind = qint16(Get16(rec + 6));
+        const quint16 length = Get16(rec + 8);
         if (length > 2 || available < 10 + length + 4)
             return PartFileError::Malformed;
         Block &b = loaded.PartBuffer[size_t(k)];
@@ -117,8 +103,8 @@ PartFileError ReadPartFile(const QString &path, PartState &part)
         if (!IsKnownKind(kind))
             continue;
         b.kind = kind;
-        b.glyph = cp932::Decode(QByteArray(rec + 10, length));
-        b.colour = get32(rec + 10 + length);
+        b.glyph = glyphs.text(rec + 10, length);
+        b.colour = Get32(rec + 10 + length);
     }
     part = std::move(loaded);
     return PartFileError::None;

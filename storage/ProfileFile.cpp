@@ -12,9 +12,19 @@
 namespace tess {
 namespace {
 
+// Settings files are plain ASCII, which CP932 maps to the same code points; only text
+// with other bytes needs the codec.
+QString decode(const char *p, qsizetype n)
+{
+    if (std::all_of(p, p + n, [](char c) { return quint8(c) < 0x80; }))
+        return QString::fromLatin1(p, n);
+    return cp932::Decode(QByteArray(p, n));
+}
+
 struct Line {
     QByteArray text; // without its line end
     QByteArray end;  // "\r\n", "\n" or empty for a last line without one
+    QString decoded;
 };
 
 std::vector<Line> splitLines(const QByteArray &bytes)
@@ -24,7 +34,7 @@ std::vector<Line> splitLines(const QByteArray &bytes)
     while (start < bytes.size()) {
         qsizetype nl = bytes.indexOf('\n', start);
         if (nl < 0) {
-            lines.push_back({bytes.mid(start), {}});
+            lines.push_back({bytes.mid(start), {}, {}});
             break;
         }
         qsizetype stop = nl;
@@ -33,45 +43,46 @@ std::vector<Line> splitLines(const QByteArray &bytes)
             --stop;
             end = "\r\n";
         }
-        lines.push_back({bytes.mid(start, stop - start), end});
+        lines.push_back({bytes.mid(start, stop - start), end, {}});
         start = nl + 1;
     }
+    for (Line &l : lines)
+        l.decoded = decode(l.text.constData(), l.text.size());
     return lines;
 }
 
-QString trimBlanks(const QString &s)
+bool blank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QStringView trimBlanks(QStringView s)
 {
     qsizetype a = 0, b = s.size();
-    while (a < b && (s[a] == u' ' || s[a] == u'\t'))
+    while (a < b && blank(s[a]))
         ++a;
-    while (b > a && (s[b - 1] == u' ' || s[b - 1] == u'\t' || s[b - 1] == u'\r'))
+    while (b > a && (blank(s[b - 1]) || s[b - 1] == u'\r'))
         --b;
     return s.mid(a, b - a);
 }
 
-// A section header gives its name; anything else gives a null string.
-QString sectionName(const QString &line)
+// True for a section header, whose name it gives.
+bool sectionLine(QStringView line, QStringView *name)
 {
-    const QString t = trimBlanks(line);
+    const QStringView t = trimBlanks(line);
     if (!t.startsWith(u'['))
-        return {};
+        return false;
     const qsizetype close = t.indexOf(u']');
     if (close < 0)
-        return {};
-    QString name = trimBlanks(t.mid(1, close - 1));
-    if (name.isNull())
-        name = QStringLiteral("");
-    return name;
+        return false;
+    *name = trimBlanks(t.mid(1, close - 1));
+    return true;
 }
 
-bool keyLine(const QString &line, QString *name, QString *value)
+bool keyLine(QStringView line, QStringView *name, QStringView *value)
 {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return false;
     *name = trimBlanks(line.left(eq));
-    if (value)
-        *value = trimBlanks(line.mid(eq + 1));
+    *value = trimBlanks(line.mid(eq + 1));
     return true;
 }
 
@@ -82,7 +93,7 @@ bool hasSurrogate(const QString &s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QByteArray readAll(const QString &file, bool *exists)
 {
@@ -100,19 +111,26 @@ QString ProfileRead(const QString &file, const QString &section, const QString &
     const QByteArray bytes = readAll(file, &exists);
     QString result = def;
     if (exists) {
+        // One conversion for the whole file: a line end is never part of a two-byte
+        // character, so the lines are the same as when each is decoded alone.
+        const QString text = decode(bytes.constData(), bytes.size());
+        const QStringView all(text);
         bool inSection = false;
-        for (const Line &l : splitLines(bytes)) {
-            const QString text = cp932::Decode(l.text);
-            const QString sec = sectionName(text);
-            if (!sec.isNull()) {
+        for (qsizetype start = 0; start < all.size();) {
+            qsizetype nl = all.indexOf(u'\n', start);
+            if (nl < 0)
+                nl = all.size();
+            const QStringView line = all.mid(start, nl - start);
+            start = nl + 1;
+            QStringView name, value;
+            if (sectionLine(line, &name)) {
                 if (inSection)
                     break;
-                inSection = sameName(sec, section);
+                inSection = sameName(name, section);
                 continue;
             }
-            QString name, value;
-            if (inSection && keyLine(text, &name, &value) && sameName(name, key)) {
-                result = value;
+            if (inSection && keyLine(line, &name, &value) && sameName(name, key)) {
+                result = value.toString();
                 break;
             }
         }
@@ -124,14 +142,14 @@ namespace {
 
 // One write applied to the lines held in memory; the rules of ProfileWrite.
 void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArray &sectionBytes,
-                const QString &key, const QByteArray &newLine)
+                const QString &key, const QByteArray &newLine, const QString &newText)
 {
     // Find the section, the key inside it, and the last non-blank line of the section.
     qsizetype sectionAt = -1, keyAt = -1, lastContent = -1;
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        const QString text = cp932::Decode(lines[size_t(i)].text);
-        const QString sec = sectionName(text);
-        if (!sec.isNull()) {
+        const QStringView text = lines[size_t(i)].decoded;
+        QStringView sec, value;
+        if (sectionLine(text, &sec)) {
             if (sectionAt >= 0)
                 break;
             if (sameName(sec, section)) {
@@ -144,8 +162,8 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
             continue;
         if (!trimBlanks(text).isEmpty())
             lastContent = i;
-        QString name;
-        if (keyLine(text, &name, nullptr) && sameName(name, key)) {
+        QStringView name;
+        if (keyLine(text, &name, &value) && sameName(name, key)) {
             keyAt = i;
             break;
         }
@@ -154,6 +172,7 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
     const QByteArray crlf = "\r\n";
     if (keyAt >= 0) {
         lines[size_t(keyAt)].text = newLine;
+        lines[size_t(keyAt)].decoded = newText;
         return;
     }
     const size_t insertAt = sectionAt >= 0 ? size_t(lastContent + 1) : lines.size();
@@ -162,10 +181,10 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
     if (insertAt > 0 && lines[insertAt - 1].end.isEmpty())
         lines[insertAt - 1].end = crlf;
     if (sectionAt >= 0) {
-        lines.insert(lines.begin() + qsizetype(insertAt), Line{newLine, crlf});
+        lines.insert(lines.begin() + qsizetype(insertAt), Line{newLine, crlf, newText});
     } else {
-        lines.push_back(Line{'[' + sectionBytes + ']', crlf});
-        lines.push_back(Line{newLine, crlf});
+        lines.push_back(Line{'[' + sectionBytes + ']', crlf, u'[' + section + u']'});
+        lines.push_back(Line{newLine, crlf, newText});
     }
 }
 
@@ -193,7 +212,8 @@ bool ProfileWriteKeys(const QString &file, const QString &section, const Profile
         return false;
     std::vector<Line> lines = splitLines(bytes);
     for (size_t i = 0; i < entries.size(); ++i)
-        applyWrite(lines, section, sectionBytes, entries[i].first, newLines[i]);
+        applyWrite(lines, section, sectionBytes, entries[i].first, newLines[i],
+                   entries[i].first + u'=' + entries[i].second);
 
     QByteArray out;
     out.reserve(bytes.size() + 64);

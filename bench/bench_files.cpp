@@ -1,0 +1,160 @@
+// Design files and profile reads, each next to moving the same bytes with one plain call.
+#include "storage/DesignFile.h"
+#include "storage/ProfileFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace tess;
+
+namespace {
+
+// A full 99 x 99 Design: 49 full-width pairs and one half-width block per row.
+const Design &FullDesign()
+{
+    static const Design d = [] {
+        Design x;
+        CreateEmptyDesign(x, 99, 99);
+        const QString glyphs[] = {QStringLiteral("あ"), QStringLiteral("┃"), QStringLiteral("■"), QStringLiteral("漢")};
+        for (int r = 0; r < 99; ++r) {
+            for (int c = 0; c + 1 < 99; c += 2) {
+                const Block b{BLOCK_FULL, glyphs[(r + c / 2) % 4], Colour(0x00010203 * ((c + r) % 7))};
+                x.at(c, r) = b;
+                x.at(c + 1, r) = b;
+            }
+            x.at(98, r) = Block{BLOCK_HALF, QStringLiteral("A"), 0x00FF0000};
+        }
+        return x;
+    }();
+    return d;
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    QString info = dir.path() + "/info";
+    QString records = dir.path() + "/records";
+    QString plain = dir.path() + "/plain";
+    QString table = dir.path() + "/Character/Animals";
+};
+
+void BM_SaveDesign(benchmark::State &state)
+{
+    Folder f;
+    for (auto _ : state)
+        if (SaveDesignFile(f.info, f.records, FullDesign(), f.table) != DesignFileError::None)
+            state.SkipWithError("save failed");
+    state.SetBytesProcessed(state.iterations() * 9801 * 12);
+}
+
+void BM_EncodeRecords(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignRecords(FullDesign()));
+}
+
+void plainWrite(benchmark::State &state, bool sync)
+{
+    Folder f;
+    const QByteArray bytes = DesignRecords(FullDesign());
+    for (auto _ : state) {
+        QFile out(f.plain);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+            state.SkipWithError("write failed");
+        if (sync) {
+            out.flush();
+            ::fsync(out.handle());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_PlainWrite(benchmark::State &state) { plainWrite(state, false); }
+void BM_PlainWriteFsync(benchmark::State &state) { plainWrite(state, true); }
+
+void BM_OpenDesign(benchmark::State &state)
+{
+    Folder f;
+    SaveDesignFile(f.info, f.records, FullDesign(), f.table);
+    for (auto _ : state) {
+        Design d;
+        if (!OpenDesignFile(f.info, f.records, d).ok())
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(d.DesignBlocks.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 9801 * 12);
+}
+
+// The floor under any open: making the two arrays of 9801 blocks that a Design holds.
+void BM_CreateEmptyDesign(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Design d;
+        CreateEmptyDesign(d, 99, 99);
+        benchmark::DoNotOptimize(d.DesignBlocks.data());
+    }
+}
+
+void BM_PlainRead(benchmark::State &state)
+{
+    Folder f;
+    SaveDesignFile(f.info, f.records, FullDesign(), f.table);
+    for (auto _ : state) {
+        QFile in(f.records);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(in.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * 9801 * 12);
+}
+
+// A 100-line profile file: ten sections of nine keys; the key read is in the last one.
+QString HundredLineProfile(const Folder &f)
+{
+    QByteArray text;
+    for (int s = 0; s < 10; ++s) {
+        text += "[Section" + QByteArray::number(s) + "]\r\n";
+        for (int k = 0; k < 9; ++k)
+            text += "Key" + QByteArray::number(k) + "=value " + QByteArray::number(s * 10 + k) + "\r\n";
+    }
+    const QString path = f.dir.path() + "/profile.ini";
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(text);
+    return path;
+}
+
+void BM_ProfileRead(benchmark::State &state)
+{
+    Folder f;
+    const QString path = HundredLineProfile(f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileRead(path, "section9", "KEY8", QString(), 10));
+}
+
+void BM_PlainReadProfile(benchmark::State &state)
+{
+    Folder f;
+    const QString path = HundredLineProfile(f);
+    for (auto _ : state) {
+        QFile in(path);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(in.readAll());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenDesign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateEmptyDesign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainReadProfile)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
