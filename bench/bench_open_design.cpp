@@ -41,6 +41,20 @@ Design FullDesign()
     return d;
 }
 
+// The windows need an application; made once, offscreen unless told otherwise.
+void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_open_design";
+    static char *argv[] = {name, nullptr};
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+}
+
 // A program folder holding the design "full", its table, and an open design window.
 struct Bench {
     QTemporaryDir dir;
@@ -51,6 +65,7 @@ struct Bench {
 
     Bench()
     {
+        EnsureApplication();
         session.messages = &messages;
         SetProgramPaths(session.paths, dir.path(), dir.path());
         CreateDataFolders(session.paths);
@@ -109,14 +124,4 @@ BENCHMARK(BM_ShowOpenedDesign)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
