@@ -38,7 +38,7 @@ void TextTransmission::start(DesignWindow &window, const QString &text, bool ver
     QLabel *label = window.textLabel();
     if (!label)
         return;
-    if (label_ != label) {
+    if (label_.data() != label) {
         label_ = label;
         label->installEventFilter(this);
     }
@@ -63,7 +63,7 @@ void TextTransmission::start(DesignWindow &window, const QString &text, bool ver
 void TextTransmission::drop()
 {
     dragging_ = false;
-    QLabel *label = label_;
+    auto *label = qobject_cast<QLabel *>(label_.data());
     auto *window = label ? qobject_cast<DesignWindow *>(label->window()) : nullptr;
     if (!window)
         return;
@@ -86,7 +86,7 @@ void TextTransmission::drop()
 
 bool TextTransmission::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != label_)
+    if (watched != label_.data())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -98,7 +98,8 @@ bool TextTransmission::eventFilter(QObject *watched, QEvent *event)
         if (!dragging_)
             return false; // hover moves go on to the canvas (position numbers, cross line)
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        label_->move(label_->x() + at.x() - grab_.x(), label_->y() + at.y() - grab_.y());
+        auto *label = static_cast<QWidget *>(watched);
+        label->move(label->x() + at.x() - grab_.x(), label->y() + at.y() - grab_.y());
         return true;
     }
     case QEvent::MouseButtonRelease:

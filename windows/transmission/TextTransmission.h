@@ -35,7 +35,8 @@ private:
     Session &s_;
     CanvasMode &canvas_;
     TransmitMode mode_ = TransmitMode::None;
-    QPointer<QLabel> label_;
+    // Held as a QObject: the filter also sees the label's last events while it is destroyed.
+    QPointer<QObject> label_;
     QPoint grab_;
     bool dragging_ = false;
 };

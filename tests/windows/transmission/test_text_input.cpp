@@ -104,8 +104,8 @@ TEST_F(TextInput, CountsBlocksAndDropsHorizontallyInLightYellow)
     EXPECT_EQ(d.at(6, 2), (Block{BLOCK_FULL, QStringLiteral("あ"), kTransmitColour}));
     EXPECT_EQ(d.at(7, 2).kind, BLOCK_EMPTY);
     for (int c : {4, 5, 6})
-        EXPECT_EQ(FromQColor(canvas().pixelColor(10 * c + 5, 50)), kTransmitColour) << c;
-    EXPECT_EQ(FromQColor(canvas().pixelColor(60, 45)), kGridColour); // grid drawn again
+        EXPECT_EQ(ColourOf(canvas().pixelColor(10 * c + 5, 50)), kTransmitColour) << c;
+    EXPECT_EQ(ColourOf(canvas().pixelColor(60, 45)), kGridColour); // grid drawn again
 
     // The label was dropped: a second release writes nothing more.
     session.ws.design.at(4, 2) = EmptyBlock();
