@@ -124,6 +124,9 @@ QByteArray DesignRecords(const Design &design)
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath)
 {
+    // A file that opening would refuse is not written.
+    if (!IsValidDesignSize(design.XSize, design.YSize))
+        return DesignFileError::BadSize;
     if (cp932::FindUnencodable(charTablePath))
         return DesignFileError::Unencodable;
 

@@ -30,7 +30,8 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
 // Writes the record file's temporary file, then the information file's four keys (other
 // keys and sections stay, all four replaced in one step), then renames the record file into
 // place. A failure at any step removes the temporary file and puts back the information
-// file as it was, so both old files stay. Unencodable is returned before anything is written.
+// file as it was, so both old files stay. BadSize (no Design of 1 to 99 blocks a side) and
+// Unencodable are returned before anything is written.
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath);
 

@@ -247,9 +247,10 @@ TEST_F(DesignFileTest, ALongCharFileIsReadBackCutTo101Bytes)
     EXPECT_EQ(open(d).charFile, table.left(101));
 }
 
-TEST_F(DesignFileTest, ACharFileCp932CannotStoreWritesNothing)
+TEST_F(DesignFileTest, ADesignOrCharFileThatCannotBeStoredWritesNothing)
 {
     EXPECT_EQ(save(Make(1, 1), QStringLiteral("/t/表😀")), DesignFileError::Unencodable);
+    EXPECT_EQ(save(Design{}), DesignFileError::BadSize); // no Design yet: opening would refuse it
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
