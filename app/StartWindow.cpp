@@ -6,6 +6,7 @@
 #include "windows/common/Session.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cstdio>
@@ -105,6 +106,16 @@ void StartWindow::closeEvent(QCloseEvent *event)
         session_.help->request(this, HelpCommand::Quit, 0);
     endProgram();
     event->accept();
+}
+
+// The start window has no topic of its own; F1 offers the contents, where every topic starts.
+void StartWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && session_.help) {
+        session_.help->request(this, HelpCommand::Contents, 0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StartWindow::paintEvent(QPaintEvent *)

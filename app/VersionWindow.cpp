@@ -5,6 +5,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,8 @@ const QString kOwnerText = QStringLiteral("Copyright (C) 2026 The Tesseram devel
 
 VersionWindow::VersionWindow(Session &session, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      session_(session)
 {
     InitArtwork();
     setObjectName(QString::fromLatin1(kName));
@@ -61,6 +63,16 @@ VersionWindow::VersionWindow(Session &session, QWidget *parent)
     setFixedSize(t.toPxX(5655), t.toPxY(3015));
     CentreOnScreen(this, 3);
     setFixedSize(t.toPxX(5655), t.toPxY(1920 + 375 + 60));
+}
+
+// No topic of its own either: F1 offers the contents.
+void VersionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && session_.help) {
+        session_.help->request(this, HelpCommand::Contents, 0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 VersionWindow *ShowVersionWindow(Session &session)

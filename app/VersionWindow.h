@@ -21,6 +21,12 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
     QPushButton *Command1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Session &session_;
 };
 
 // Shows the one version window, loading it when it is not open.

@@ -23,7 +23,13 @@ fi
 e2e_wait_hidden 'デザイン|Design' 10 || e2e_fail "the design window did not close"
 start="$(e2e_wait_window Tesseram 10)" || e2e_fail "the start window did not come back"
 
+# F1 in the start window opens the help viewer at its contents; it may stay open to the end.
+e2e_keys "$start" F1
+help="$(e2e_wait_window 'Tesseram ヘルプ.*' 10)" || e2e_fail "F1 opened no help viewer"
+e2e_screenshot "$help" help-viewer
+
 # "  Bye  ": 990 x 480 twips at (4800, 3240); then Yes.
+xdotool windowraise "$start"
 e2e_click_twips "$start" $((4800 + 495)) $((3240 + 240))
 e2e_answer 'Good bye!' Return || e2e_fail "no exit question"
 status="$(e2e_wait_exit 10)" || e2e_fail "the program did not end after Yes"

@@ -154,6 +154,14 @@ TEST_F(StartWindowTest, ASecondButtonDoesNotSinkTwice)
     EXPECT_EQ(designShown, 1);
 }
 
+TEST_F(StartWindowTest, F1OffersTheContents)
+{
+    QTest::keyClick(start, Qt::Key_F1);
+    EXPECT_EQ(help.count, 1);
+    EXPECT_EQ(help.command, HelpCommand::Contents);
+    EXPECT_EQ(help.owner, start.data());
+}
+
 TEST_F(StartWindowTest, ByeAsksAndNoKeepsEverything)
 {
     messages.answers = {false};
