@@ -70,12 +70,12 @@ PartFileError ReadPartFile(const QString &path, PartState &part)
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return PartFileError::Unreadable;
-    const QByteArray head = f.read(6);
-    if (head.size() < 6)
+    char head[6];
+    if (f.read(head, sizeof head) != qint64(sizeof head))
         return PartFileError::Malformed;
-    const auto last = qint16(Get16(head.constData()));
-    const auto width = qint16(Get16(head.constData() + 2));
-    const auto height = qint16(Get16(head.constData() + 4));
+    const auto last = qint16(Get16(head));
+    const auto width = qint16(Get16(head + 2));
+    const auto height = qint16(Get16(head + 4));
     if (width <= 0 || height <= 0 || int(width) * int(height) != int(last) + 1)
         return PartFileError::Malformed;
 
