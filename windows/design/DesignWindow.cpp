@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,6 +74,30 @@ bool ShiftAlone(const QMouseEvent *e) { return Keys(e) == Qt::ShiftModifier; }
 bool CtrlAlone(const QMouseEvent *e) { return Keys(e) == Qt::ControlModifier; }
 
 bool IsSelectionAction(qint16 a) { return a == area::Copy || a == area::Erase || a == area::Parts; }
+
+// The size boxes would take Ctrl+C, Ctrl+V, Ctrl+Z ... for themselves; the window's menu
+// keys must work wherever the focus is.
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QObject *parent, QWidget *window) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction *a : window_->findChildren<QAction *>()) {
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed)
+                return true; // not accepted: the shortcut runs
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
 } // namespace
 
 struct DesignWindow::Private {
@@ -276,6 +301,9 @@ void DesignWindow::Private::build()
         (*box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*box)->setFont(DesignFont(kMsGothic, 9.75));
     }
+    auto *menuKeys = new MenuKeysFirst(w, w);
+    for (QLineEdit *box : {txtX, txtY})
+        box->installEventFilter(menuKeys);
     txtX->setObjectName(QStringLiteral("txtX"));
     txtY->setObjectName(QStringLiteral("txtY"));
     PlaceTwips(txtX, t(), 630, 90, 350, 300);

@@ -216,6 +216,23 @@ TEST_F(MenuTest, AutoCloseKeyTogglesAndWritesEachTime)
               QString());
 }
 
+TEST_F(MenuTest, MenuKeysWinOverTheSizeBoxes)
+{
+    openShown();
+    setDesign(QStringLiteral("4"), QStringLiteral("3"));
+    auto *x = child<QLineEdit>("txtX");
+    x->setFocus();
+    QTest::keyClick(x, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(mode.SelectingArea);
+    EXPECT_EQ(mode.AreaAction, area::Copy);
+    QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(mode.AreaAction, area::Paste);
+    EXPECT_EQ(x->text(), QStringLiteral("4"));
+    // Keys the menus do not use still edit the box.
+    QTest::keyClick(x, Qt::Key_Backspace);
+    EXPECT_EQ(x->text(), QString());
+}
+
 TEST_F(MenuTest, AutoCloseCheckFollowsTheSettingAtLoad)
 {
     ProfileWrite(session.paths.SettingsPath, QStringLiteral("AutoClose"), QStringLiteral("Mode"), QStringLiteral("YES"));
