@@ -263,6 +263,7 @@ TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
+    qunsetenv("TESS_EXIT_TEST_DIR");
     EXPECT_FALSE(QFileInfo::exists(marker));
     EXPECT_FALSE(QFileInfo::exists(folder + "/TESSERAM.INI")) << "the viewer stored its settings";
     EXPECT_TRUE(QFileInfo(folder + "/Character").isDir());
