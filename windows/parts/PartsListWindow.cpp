@@ -93,6 +93,11 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     cmdDir->setGeometry(-200, -200, 10, 10);
     cmdDir->hide();
 
+    // The captions beside the lists must fit before the list that follows them.
+    Label5->setFont(DesignFont(kArial, 8.25, true));
+    Label4->setFont(DesignFont(kArial, 8.25, true));
+    Label5->adjustSize();
+    Label4->adjustSize();
     for (QPushButton *b : {Command1, Command2, Command3, Command6, Command7})
         b->setFont(DesignFont(kArial, 8.25, true));
     Command5->setFont(DesignFont(kArial, 9.75, true));

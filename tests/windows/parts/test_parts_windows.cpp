@@ -148,6 +148,7 @@ TEST_F(PartsWindows, OffersNamedGroupsInKeyOrderAndChoosesTheFirst)
     EXPECT_TRUE(QFileInfo(partsPath(QStringLiteral("花"))).isDir());
     EXPECT_TRUE(QFileInfo(partsPath(QStringLiteral("木"))).isDir());
     EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_LT(w->Label5->geometry().right(), w->Combo1->x()); // the caption is not covered
 
     writePart(QStringLiteral("木/枝"), MakePart(1, 1, kRed));
     w->Combo1->setCurrentIndex(1);
