@@ -79,6 +79,8 @@ void CanvasWidget::paintBlocks(const Paints &paints)
 
 void CanvasWidget::drawGrid(int xSize, int ySize)
 {
+    if (xSize <= 0 || ySize <= 0)
+        return; // no Design: no grid, not even its corner
     // Block paints cover grid lines only where they fell; a picture copied in may have
     // covered them anywhere.
     const QRect dirty = (pending_.isNull() || !gridWhole_) ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
@@ -162,6 +164,7 @@ void DottedRect::paintEvent(QPaintEvent *)
 DottedLine::DottedLine(QWidget *parent, Colour colour) : QWidget(parent), colour_(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setLine(QPoint(0, 0), QPoint(0, 0));
     hide();
 }
 

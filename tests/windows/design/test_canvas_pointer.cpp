@@ -185,6 +185,15 @@ TEST_F(CanvasTest, CopyThenPasteDraggedElsewhere)
     EXPECT_TRUE(area()->isVisible());
     EXPECT_EQ(areaRect()->colour(), 0x00FF00FFu);
     EXPECT_EQ(areaRect()->area(), QRectF(12, 25, 36, 45));
+    {
+        // The dotted frame is really drawn over the canvas.
+        const QImage shown = canvas()->grab(QRect(12, 25, 37, 46)).toImage();
+        int magenta = 0;
+        for (int x = 0; x < 37; ++x)
+            magenta += ColourOf(shown.pixelColor(x, 0)) == 0x00FF00FFu;
+        EXPECT_GT(magenta, 5);
+        EXPECT_NE(ColourOf(shown.pixelColor(18, 20)), 0x00FF00FFu);
+    }
     EXPECT_EQ(session.ws.area.AreaWidth, 4);
     EXPECT_EQ(session.ws.area.AreaHeight, 3);
 
@@ -302,6 +311,20 @@ TEST_F(CanvasTest, PeekShowsTheBlockWhileTheButtonIsHeld)
     EXPECT_EQ(background(label("Label1")), QColor(Qt::white));
     release({35, 45}, Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(label("Label2")->text(), QString());
+}
+
+TEST_F(CanvasTest, PeekInTheMarginBesideTheGridShowsNoGlyph)
+{
+    setDesign(QStringLiteral("3"), QStringLiteral("2"));
+    choose(QStringLiteral("A"), kRed);
+    click({5, 5}); // block (0, 0); the margin right of row 0 must not read it as (3, 0)
+    choose(QStringLiteral("B"), kBlue);
+    for (QPoint margin : {QPoint(32, 5), QPoint(32, 25), QPoint(5, 42)}) {
+        press(margin, Qt::RightButton, Qt::ShiftModifier);
+        EXPECT_EQ(label("Label2")->text(), QString()) << margin.x() << "," << margin.y();
+        release(margin, Qt::RightButton, Qt::ShiftModifier);
+        EXPECT_EQ(label("Label2")->text(), QStringLiteral("B"));
+    }
 }
 
 TEST_F(CanvasTest, ShiftRightPressCancelsASelection)
