@@ -537,5 +537,30 @@ TEST_F(Placement, RightButtonCancelsAndTheNextLoadShowsThePreviewWhereItWas)
     EXPECT_EQ(p->pos(), QPoint(60, 20));
 }
 
+TEST_F(Placement, ARegisteredAreaIsSavedFromSaveMode)
+{
+    session.ws.design.at(2, 3) = Half(QStringLiteral("P"), kRed);
+    session.ws.design.at(3, 3) = Block{BLOCK_FULL, QStringLiteral("あ"), kBlue};
+    session.ws.design.at(4, 3) = Block{BLOCK_FULL, QStringLiteral("あ"), kBlue};
+    design->findChild<QAction *>(QStringLiteral("menuSelParts"))->trigger();
+    QWidget *canvas = design->canvasWidget();
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(25, 65)); // block (2, 3)
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(45, 65)); // block (4, 3)
+    design->findChild<QAction *>(QStringLiteral("menuPSave"))->trigger();
+
+    PartsListWindow *w = list();
+    EXPECT_FALSE(w->Command7->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("パーツリストの保存")); // the design window read Japanese
+    w->Text1->setText(QStringLiteral("row"));
+    w->Command5->click();
+    PartState saved;
+    ASSERT_EQ(ReadPartFile(partsPath(QStringLiteral("g/row")), saved), PartFileError::None);
+    EXPECT_EQ(saved.PartWidth, 3);
+    EXPECT_EQ(saved.PartHeight, 1);
+    EXPECT_EQ(saved.PartBuffer[0], session.ws.design.at(2, 3));
+    EXPECT_EQ(saved.PartBuffer[2], session.ws.design.at(4, 3));
+    EXPECT_EQ(w->File1->names(), QStringList{QStringLiteral("row")});
+}
+
 } // namespace
 } // namespace tess
