@@ -7,6 +7,7 @@
 #include "windows/design/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -44,9 +45,10 @@ struct Fixture {
         QApplication::processEvents();
     }
 
-    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers keys = Qt::ShiftModifier)
     {
-        QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, Qt::ShiftModifier);
+        QMouseEvent e(type, at, canvas->mapToGlobal(at), button, held, keys);
         QApplication::sendEvent(canvas, &e);
     }
 };
@@ -125,6 +127,23 @@ void BM_ShiftRunMove(benchmark::State &state)
     f.mode.ButtonHeld = false; // end the run without writing it
 }
 BENCHMARK(BM_ShiftRunMove)->Unit(benchmark::kMicrosecond);
+
+// A copy selection dragged over most of the visible canvas: the rectangle's frame moves.
+void BM_SelectionDragMove(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    f.window->findChild<QAction *>(QStringLiteral("menuCopy"))->trigger();
+    f.send(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % 50;
+        f.send(QEvent::MouseMove, QPointF(400 + i, 300 + i), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::processEvents();
+    }
+    f.window->findChild<QAction *>(QStringLiteral("menuPopRelease"))->trigger();
+    f.mode.ButtonHeld = false;
+}
+BENCHMARK(BM_SelectionDragMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -151,7 +151,10 @@ void DottedRect::setArea(const QRectF &r)
 {
     area_ = r;
     const QRect px = r.toRect();
-    setGeometry(px.x(), px.y(), qMax(1, px.width() + 1), qMax(1, px.height() + 1));
+    const QSize size(qMax(1, px.width() + 1), qMax(1, px.height() + 1));
+    // No mask for the hollow inside: redrawing it from the picture costs less than
+    // keeping a region up to date at every move.
+    setGeometry(px.x(), px.y(), size.width(), size.height());
 }
 
 void DottedRect::paintEvent(QPaintEvent *)
