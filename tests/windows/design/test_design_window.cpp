@@ -100,6 +100,22 @@ TEST_F(SetTest, TwoCharactersMoveTheFocusOn)
     EXPECT_EQ(session.ws.design.YSize, 34);
 }
 
+TEST_F(SetTest, WindowTakesTheLayoutOfTheDesign)
+{
+    open();
+    setDesign(QStringLiteral("40"), QStringLiteral("20"));
+    // Grid 6000 x 6000 twips plus 70: 405 pixels at 15 twips per pixel.
+    EXPECT_EQ(child<QWidget>("Contena")->geometry(), QRect(4, 32, 405, 405));
+    EXPECT_EQ(canvas()->size(), QSize(405, 405));
+    EXPECT_EQ(window->verticalScroll()->geometry(), QRect(409, 32, 17, 405));
+    EXPECT_EQ(window->horizontalScroll()->geometry(), QRect(4, 437, 405, 17));
+    EXPECT_EQ(label("lblInfo")->y(), 462); // 480 + 6070 + 255 + 120 twips
+    EXPECT_FALSE(window->verticalScroll()->isEnabled());
+    // The client keeps the minimum width: 8600 + 255 twips less the frame.
+    const double bw = session.twips.fromPxX(window->frameGeometry().width() - window->width());
+    EXPECT_EQ(window->centralWidget()->width(), session.twips.toPxX(8855 - bw));
+}
+
 TEST_F(SetTest, LargeDesignEnablesTheScrollBarsWhichMoveTheCanvas)
 {
     open();
