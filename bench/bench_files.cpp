@@ -1,4 +1,5 @@
 // Design files and profile reads, each next to moving the same bytes with one plain call.
+#include "storage/AtomicFile.h"
 #include "storage/DesignFile.h"
 #include "storage/ProfileFile.h"
 
@@ -73,6 +74,17 @@ void plainWrite(benchmark::State &state, bool sync)
 }
 
 void BM_PlainWrite(benchmark::State &state) { plainWrite(state, false); }
+
+// What the atomic-save rule costs by itself: temporary file, fsync, rename.
+void BM_AtomicWrite(benchmark::State &state)
+{
+    Folder f;
+    const QByteArray bytes = DesignRecords(FullDesign());
+    for (auto _ : state)
+        if (!WriteFileAtomically(f.plain, bytes))
+            state.SkipWithError("write failed");
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
 void BM_PlainWriteFsync(benchmark::State &state) { plainWrite(state, true); }
 
 void BM_OpenDesign(benchmark::State &state)
@@ -151,6 +163,7 @@ BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateEmptyDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);

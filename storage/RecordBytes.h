@@ -38,14 +38,21 @@ class GlyphEncoder {
 public:
     const QByteArray &bytes(const QString &glyph)
     {
+        // Both blocks of a pair, and runs of one glyph, follow each other.
+        if (lastBytes_ && glyph == last_)
+            return *lastBytes_;
         auto it = cache_.constFind(glyph);
         if (it == cache_.constEnd())
             it = cache_.insert(glyph, StoredGlyph(glyph));
-        return *it;
+        last_ = glyph;
+        lastBytes_ = &*it; // valid until the next insert, which sets it again
+        return *lastBytes_;
     }
 
 private:
     QHash<QString, QByteArray> cache_;
+    QString last_;
+    const QByteArray *lastBytes_ = nullptr;
 };
 
 // The 0 to 2 bytes of a record's glyph -> the glyph.
