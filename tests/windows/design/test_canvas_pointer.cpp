@@ -4,6 +4,7 @@
 #include "windows/design/DesignTexts.h"
 
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTimer>
 
 namespace tess::testing {
@@ -429,6 +430,44 @@ TEST_F(CanvasTest, CrossLinesFollowThePointer)
     QTest::keyClick(window, Qt::Key_F12);
     EXPECT_FALSE(crossX->isVisible());
     EXPECT_FALSE(crossY->isVisible());
+}
+
+// Collects what the canvas is asked to repaint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(CanvasTest, StrokesAndMovesRepaintOnlyWhatChanged)
+{
+    setDesign(QStringLiteral("40"), QStringLiteral("20"));
+    choose(QStringLiteral("A"), kRed);
+    click({5, 5}); // the first grid after Set is drawn whole
+    QApplication::processEvents();
+    PaintSpy spy;
+    canvas()->installEventFilter(&spy);
+
+    click({35, 45});
+    QApplication::processEvents();
+    ASSERT_FALSE(spy.painted.isEmpty());
+    EXPECT_TRUE(QRect(28, 38, 15, 25).contains(spy.painted.boundingRect())) << spy.painted.boundingRect().width();
+
+    spy.painted = QRegion();
+    press({105, 105}, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::processEvents();
+    spy.painted = QRegion();
+    moveTo({185, 105}, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(spy.painted.isEmpty());
+    EXPECT_LT(spy.painted.boundingRect().height(), 5); // the guide line's strip
+    release({185, 105}, Qt::LeftButton, Qt::ShiftModifier);
+    canvas()->removeEventFilter(&spy);
 }
 
 TEST_F(CanvasTest, HintTimerReadsThePointerInClientPixels)
