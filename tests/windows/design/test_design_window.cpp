@@ -122,16 +122,17 @@ TEST_F(SetTest, LargeDesignEnablesTheScrollBarsWhichMoveTheCanvas)
     setDesign(QStringLiteral("99"), QStringLiteral("99"));
     auto *h = window->horizontalScroll();
     auto *v = window->verticalScroll();
-    ASSERT_TRUE(v->isEnabled()); // 1980 pixels never fit three quarters of a screen
+    // The offscreen screen is 800 x 600: neither 995 nor 1985 pixels fit.
+    ASSERT_TRUE(h->isEnabled());
+    ASSERT_TRUE(v->isEnabled());
+    EXPECT_EQ(h->maximum(), 14850);
     EXPECT_EQ(v->maximum(), 29700);
     EXPECT_EQ(v->singleStep(), 50);
     EXPECT_EQ(v->pageStep(), 300);
     v->setValue(300);
     EXPECT_EQ(canvas()->y(), -20);
-    if (h->isEnabled()) {
-        h->setValue(300);
-        EXPECT_EQ(canvas()->x(), -20);
-    }
+    h->setValue(300);
+    EXPECT_EQ(canvas()->x(), -20);
     // A smaller Design later leaves the bars enabled.
     window->enableSet();
     setDesign(QStringLiteral("2"), QStringLiteral("2"));
