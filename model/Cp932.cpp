@@ -1,5 +1,6 @@
 #include "model/Cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
@@ -113,11 +114,16 @@ std::optional<Unencodable> FindUnencodable(const QString &text)
 bool Encode(const QString &text, QByteArray &out, Unencodable *bad)
 {
     out.clear();
-    const QByteArray u8 = text.toUtf8();
+    // Nothing outside the BMP is in CP932, and UTF-8 conversion would turn a lone
+    // surrogate into '?' that iconv then encodes happily.
+    const bool surrogates = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
     int err = 0;
-    encoder().convert(u8.constData(), size_t(u8.size()), out, &err);
-    if (err == 0)
-        return true;
+    if (!surrogates) {
+        const QByteArray u8 = text.toUtf8();
+        encoder().convert(u8.constData(), size_t(u8.size()), out, &err);
+        if (err == 0)
+            return true;
+    }
     out.clear();
     if (bad) {
         const auto found = FindUnencodable(text);
@@ -134,7 +140,8 @@ QByteArray EncodeLossy(const QString &text)
     out.clear();
     for (int i = 0; i < text.size();) {
         const int len = CharQCharLength(text, i);
-        out += encodeOne(text.mid(i, len));
+        if (CharByteLength(text, i) > 0)
+            out += encodeOne(text.mid(i, len));
         i += len;
     }
     return out;
