@@ -260,15 +260,42 @@ TEST_F(MenuTest, AutoCloseCheckFollowsTheSettingAtLoad)
 
 TEST_F(MenuTest, CommandsReachTheirHooks)
 {
+    auto record = [this](const char *name) { return [this, name] { hookCalls << QString::fromLatin1(name); }; };
+    session.hooks.showViewer = record("showViewer");
+    session.hooks.openCharMap = record("openCharMap");
+    session.hooks.openCharacterTable = record("openCharacterTable");
+    session.hooks.openCharTableDialogFromButton = record("openCharTableDialogFromButton");
+    session.hooks.openLineTable = record("openLineTable");
+    session.hooks.showVersion = record("showVersion");
     open();
     setDesign(QStringLiteral("3"), QStringLiteral("3"));
-    hookCalls.clear();
-    child<QPushButton>("Command4")->click();
-    action("menuInputText")->trigger();
-    child<QPushButton>("Command6")->click();
-    action("menuPList")->trigger();
-    EXPECT_EQ(hookCalls, (QStringList{QStringLiteral("openTextInput(top)"), QStringLiteral("openTextInput(normal)"),
-                                      QStringLiteral("openPartsList(button)"), QStringLiteral("openPartsList(menu)")}));
+
+    struct Case {
+        const char *control;
+        bool button;
+        const char *hook;
+    };
+    const Case cases[] = {
+        {"menuTFV", false, "showViewer"},
+        {"menuMoji", false, "openCharMap"},
+        {"menuMojihyou", false, "openCharacterTable"},
+        {"Command1", true, "openCharTableDialogFromButton"},
+        {"menuKeisenhyou", false, "openLineTable"},
+        {"Command3", true, "openLineTable"},
+        {"Command4", true, "openTextInput(top)"},
+        {"menuInputText", false, "openTextInput(normal)"},
+        {"Command6", true, "openPartsList(button)"},
+        {"menuPList", false, "openPartsList(menu)"},
+        {"menuVer", false, "showVersion"},
+    };
+    for (const Case &c : cases) {
+        hookCalls.clear();
+        if (c.button)
+            child<QPushButton>(c.control)->click();
+        else
+            action(c.control)->trigger();
+        EXPECT_EQ(hookCalls, QStringList{QString::fromLatin1(c.hook)}) << c.control;
+    }
 
     action("menuIndex")->trigger();
     EXPECT_EQ(help.command, HelpCommand::Contents);
