@@ -7,6 +7,8 @@ namespace {
 
 // Every stroke computes its blocks first and then drops those outside the grid, so a
 // stroke that reaches past an edge is cut there and never wraps into another row.
+// A full-width character is only ever written whole: one whose left block would lie
+// left of the grid is skipped like one that would start in the last column.
 
 bool ClipRect(const Design &d, long long c1, long long r1, long long c2, long long r2, Paint &out, Colour colour)
 {
@@ -42,7 +44,7 @@ StrokeResult ClickPreview(const Design &design, const QString &glyph, Colour col
     if (glyph.isEmpty() || !HasGrid(design))
         return res;
     const bool full = GlyphWidth(glyph);
-    if (full && col >= design.XSize - 1)
+    if (full && (col < 0 || col >= design.XSize - 1))
         return res;
     const long long c = col;
     Paint p{};
@@ -57,7 +59,7 @@ StrokeResult ClickDraw(Design &design, const QString &glyph, Colour colour, int 
     if (glyph.isEmpty() || !HasGrid(design))
         return res;
     const bool full = GlyphWidth(glyph);
-    if (full && col >= design.XSize - 1)
+    if (full && (col < 0 || col >= design.XSize - 1))
         return res;
     const long long c = col;
     Fill(design, c, row, c + (full ? 1 : 0), row, Block{full ? BLOCK_FULL : BLOCK_HALF, glyph, colour}, res.paints);
@@ -77,7 +79,8 @@ StrokeResult HorizontalStroke(Design &design, const QString &glyph, Colour colou
     }
     if (!HasGrid(design))
         return res;
-    const long long left = std::min(pressCol, releaseCol);
+    // A reverse run released left of the grid starts at its edge, so its pairs stay whole.
+    const long long left = std::max(std::min(pressCol, releaseCol), 0);
     const long long right = std::max(pressCol, releaseCol);
     const bool full = GlyphWidth(glyph);
     if (full && right >= design.XSize - 1)
@@ -106,7 +109,7 @@ StrokeResult VerticalStroke(Design &design, const QString &glyph, Colour colour,
     const long long top = std::min(pressRow, releaseRow);
     const long long bottom = std::max(pressRow, releaseRow);
     const bool full = GlyphWidth(glyph);
-    if (full && (releaseCol >= design.XSize - 1 || pressCol >= design.XSize - 1))
+    if (full && (releaseCol >= design.XSize - 1 || pressCol >= design.XSize - 1 || pressCol < 0))
         return res;
     const long long c = pressCol;
     Fill(design, c, top, c + (full ? 1 : 0), bottom, Block{full ? BLOCK_FULL : BLOCK_HALF, glyph, colour}, res.paints);

@@ -49,7 +49,8 @@ TEST(ClickTest, WritesAndPreviewsTheSameBlocks)
         {"full in the last column", Aa, 9, 2, "__________|__________|__________", {}},
         {"right margin", A, 10, 1, "__________|__________|__________", {}},
         {"bottom margin", A, 3, 3, "__________|__________|__________", {}},
-        {"full, left half outside", Aa, -1, 1, "__________|[あ]_________|__________", {I(0, 1, 0, 1)}},
+        // A character is written whole or not at all.
+        {"full, left half outside", Aa, -1, 1, "__________|__________|__________", {}},
         {"no character", QString(), 3, 1, "__________|__________|__________", {}},
     };
     for (const auto &c : cases) {
@@ -106,9 +107,11 @@ TEST(HorizontalStrokeTest, RunsAlongThePressRow)
         {"full, reverse from the last column", Aa, 9, 6, kEmpty10, {}, StrokeEnd::Done},
         {"full, reverse past the left edge, even", Aa, 3, -2, "[あ][あ][あ][あ]______", {I(0, 1, 3, 1)},
          StrokeEnd::Done},
-        // Pairs count from the run's left end outside the grid, so column 0 is a lone half.
-        {"full, reverse past the left edge, odd", Aa, 3, -1, "[あ][あ][あ] ______", {I(0, 1, 3, 1), W(3, 1, 3, 1)},
-         StrokeEnd::Repaired},
+        // The run starts at the grid's edge, so no lone half is left in column 0.
+        {"full, reverse past the left edge, odd", Aa, 3, -1, "[あ][あ][あ][あ]______", {I(0, 1, 3, 1)},
+         StrokeEnd::Done},
+        {"full, reverse past the left edge to an odd count", Aa, 2, -1, "[あ][あ] _______",
+         {I(0, 1, 2, 1), W(2, 1, 2, 1)}, StrokeEnd::Repaired},
         {"no character", QString(), 2, 5, kEmpty10, {}, StrokeEnd::NoCharacter},
     };
     for (const auto &c : cases) {
