@@ -1,4 +1,4 @@
-#include "windows/viewer/TextBox.h"
+#include "windows/common/TextLines.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -27,11 +27,16 @@ QString FromBoxText(const QString &boxText)
 {
     QString out;
     out.reserve(boxText.size() + boxText.size() / 16);
-    for (const QChar c : boxText) {
-        if (c == u'\n')
+    for (int i = 0; i < boxText.size(); ++i) {
+        const QChar c = boxText.at(i);
+        if (c == u'\r' && i + 1 < boxText.size() && boxText.at(i + 1) == u'\n') {
             out += QStringLiteral("\r\n");
-        else
+            ++i;
+        } else if (c == u'\n') {
+            out += QStringLiteral("\r\n");
+        } else {
             out += c;
+        }
     }
     return out;
 }

@@ -10,7 +10,7 @@ namespace tess {
 
 // CR LF, and a lone CR or LF, become one "\n".
 QString ToBoxText(const QString &text);
-// Each "\n" becomes CR LF.
+// Each "\n" becomes CR LF; a CR LF already there stays one line end.
 QString FromBoxText(const QString &boxText);
 
 // The box's own text ("\n" line ends). Unlike toPlainText() it keeps every character as

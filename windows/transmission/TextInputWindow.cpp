@@ -6,6 +6,7 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
+#include "windows/common/TextLines.h"
 #include "windows/common/Window.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/transmission/TextTransmission.h"
@@ -43,14 +44,6 @@ bool HasHalfWidth(const QString &text)
     return false;
 }
 } // namespace
-
-QString ToProgramText(const QString &boxText)
-{
-    QString s = boxText;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(u'\n', QStringLiteral("\r\n"));
-    return s;
-}
 
 TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmission, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(session), t_(transmission)
@@ -153,7 +146,7 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     CentreOnScreen(this, 3);
 }
 
-QString TextInputWindow::text() const { return ToProgramText(Text1->toPlainText()); }
+QString TextInputWindow::text() const { return FromBoxText(Text1->toPlainText()); }
 
 void TextInputWindow::paintEvent(QPaintEvent *)
 {

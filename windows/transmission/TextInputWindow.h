@@ -60,7 +60,4 @@ private:
 // Shows the window (loading it when it is not open); topMost also puts it above all others.
 void OpenTextInput(Session &session, TextTransmission &transmission, bool topMost);
 
-// Qt boxes hold "\n"; the program's text has CR LF.
-QString ToProgramText(const QString &boxText);
-
 } // namespace tess

@@ -4,7 +4,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "windows/viewer/HelpKey.h"
-#include "windows/viewer/TextBox.h"
+#include "windows/common/TextLines.h"
 #include "windows/viewer/TextSearch.h"
 #include "windows/viewer/TextViewerWindow.h"
 #include "windows/viewer/ViewerTexts.h"

@@ -7,7 +7,7 @@
 #include "windows/common/Window.h"
 #include "windows/viewer/HelpKey.h"
 #include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/TextBox.h"
+#include "windows/common/TextLines.h"
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QActionGroup>
