@@ -142,3 +142,64 @@ e2e_wait_exit() {
   done
   return 1
 }
+
+# e2e_click_px / e2e_dclick_px WINDOW X Y: a click or a double-click at a pixel of the window.
+e2e_click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
+e2e_dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
+
+# e2e_wait_file PATH [TIMEOUT]: waits until the file exists; 1 when it did not come.
+e2e_wait_file() {
+  local end=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while [ $SECONDS -le $end ]; do
+    [ -f "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# e2e_open_design [TITLE]: from the start window's picture to the design window. Sets
+# E2E_DESIGN (its id) and E2E_MENUBAR (the menu bar's height: before a Design the window has
+# its designed client height, 5400 twips, under the menu bar).
+e2e_open_design() {
+  local start HEIGHT
+  start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
+  e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
+  E2E_DESIGN="$(e2e_wait_window "${1:-デザイン|Design}")" || e2e_fail "no design window (${1:-either language})"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$E2E_DESIGN")"
+  E2E_MENUBAR=$((HEIGHT - 5400 / E2E_TPP))
+  [ "$E2E_MENUBAR" -ge 0 ] && [ "$E2E_MENUBAR" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
+}
+
+# e2e_click_block C R: a click on canvas block (c, r) of the design window. The canvas frame
+# stands at (60, 480) twips under the menu bar; a block is 10 x 20 pixels.
+e2e_click_block() {
+  e2e_click_px "$E2E_DESIGN" $((60 / E2E_TPP + $1 * 10 + 5)) $((E2E_MENUBAR + 480 / E2E_TPP + $2 * 20 + 10))
+}
+
+# e2e_design_button X W: a click on the design window's tool button at X twips, W twips wide.
+e2e_design_button() {
+  e2e_click_px "$E2E_DESIGN" $(( ($1 + $2 / 2) / E2E_TPP )) $((E2E_MENUBAR + (90 + 150) / E2E_TPP))
+}
+
+# e2e_screenshot_area NAME WINDOW...: the smallest part of the screen that holds every window
+# given, so that windows standing over or beside one another are caught together.
+e2e_screenshot_area() {
+  command -v import >/dev/null 2>&1 || { e2e_log "no import, no screenshot"; return 0; }
+  local name="$1" w x0=100000 y0=100000 x1=0 y1=0 X Y WIDTH HEIGHT
+  shift
+  for w in "$@"; do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$X" -lt "$x0" ] && x0=$X
+    [ "$Y" -lt "$y0" ] && y0=$Y
+    [ $((X + WIDTH)) -gt "$x1" ] && x1=$((X + WIDTH))
+    [ $((Y + HEIGHT)) -gt "$y1" ] && y1=$((Y + HEIGHT))
+  done
+  sleep 0.5 # let the windows finish painting
+  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$E2E_SHOTS/$name.png" ||
+    e2e_fail "screenshot $name"
+  if [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ]; then
+    cp "$E2E_SHOTS/$name.png" "$E2E_SRC/docs/$name.png"
+  fi
+  e2e_log "screenshot $E2E_SHOTS/$name.png"
+}
