@@ -16,7 +16,7 @@ void FillImageRect(QImage &image, const QRect &rect, Colour colour)
     const QRect r = rect.intersected(image.rect());
     if (r.isEmpty())
         return;
-    const QRgb value = 0xFF000000u | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    const QRgb value = RgbOf(colour);
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (int y = r.top(); y <= r.bottom(); ++y) {

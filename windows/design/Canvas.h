@@ -2,6 +2,7 @@
 // The canvas Picture1: an image of block colours under the grey grid, and the few
 // shapes drawn over it (selection rectangle, guide line, cross lines, check markers).
 #include "model/Edit.h"
+#include "windows/common/Colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,10 +14,6 @@
 class QMouseEvent;
 
 namespace tess {
-
-// 0x00BBGGRR as the screen's colour, and back.
-inline QColor QColorOf(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-inline Colour ColourOf(const QColor &q) { return Colour(q.red()) | (Colour(q.green()) << 8) | (Colour(q.blue()) << 16); }
 
 constexpr Colour kGridColour = 0x00808080;
 

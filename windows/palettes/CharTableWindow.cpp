@@ -1,5 +1,6 @@
 #include "windows/palettes/CharTableWindow.h"
 
+#include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/ClickLabel.h"
@@ -48,7 +49,7 @@ CharTableWindow::CharTableWindow(Palettes &palettes, QWidget *parent)
         swatch->setObjectName(QStringLiteral("Label1_%1").arg(i));
         swatch->setAutoFillBackground(true);
         QPalette pal = swatch->palette();
-        pal.setColor(QPalette::Window, ToQColor(r.colour));
+        pal.setColor(QPalette::Window, QColorOf(r.colour));
         swatch->setPalette(pal);
         swatch->setFrameShape(QFrame::Box);
         PlaceTwips(swatch, t, 120, r.top, 300, 255);

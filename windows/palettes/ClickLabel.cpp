@@ -39,6 +39,4 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked();
 }
 
-QColor ToQColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 } // namespace tess

@@ -23,7 +23,4 @@ private:
     bool afterDouble_ = false;
 };
 
-// 0x00BBGGRR as a QColor.
-QColor ToQColor(quint32 bbggrr);
-
 } // namespace tess

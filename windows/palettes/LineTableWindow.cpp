@@ -1,5 +1,6 @@
 #include "windows/palettes/LineTableWindow.h"
 
+#include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/ClickLabel.h"
@@ -73,7 +74,7 @@ LineTableWindow::LineTableWindow(Palettes &palettes, QWidget *parent)
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, ToQColor(e.colour));
+        pal.setColor(QPalette::WindowText, QColorOf(e.colour));
         label->setPalette(pal);
         PlaceTwips(label, t, e.left, e.top, 270, 270);
         const Colour colour = e.colour;

@@ -1,6 +1,7 @@
 #include "windows/palettes/RegistCharWindow.h"
 
 #include "model/Cp932.h"
+#include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/CharTableWindow.h"
@@ -85,7 +86,7 @@ RegistCharWindow::RegistCharWindow(Palettes &palettes, QWidget *parent)
 void RegistCharWindow::setSwatch(Colour colour)
 {
     QPalette pal = Label2->palette();
-    pal.setColor(QPalette::Window, ToQColor(colour));
+    pal.setColor(QPalette::Window, QColorOf(colour));
     Label2->setPalette(pal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Parts.h"
 #include "storage/PartFile.h"
+#include "windows/common/Colours.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignWindow.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr int kBlockW = 10;
 constexpr int kBlockH = 20;
 constexpr QRgb kGridBlack = 0xFF000000;
-
-QColor BlockColour(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 void DrawPartGrid(QPainter &p, int w, int h)
 {
@@ -59,7 +58,7 @@ void PartPreview::showPart(const PartState &part)
             for (int j = 0; j < w; ++j) {
                 const size_t k = size_t(i * w + j);
                 if (k < part.PartBuffer.size())
-                    p.fillRect(j * kBlockW, i * kBlockH, kBlockW, kBlockH, BlockColour(part.PartBuffer[k].colour));
+                    p.fillRect(j * kBlockW, i * kBlockH, kBlockW, kBlockH, QColorOf(part.PartBuffer[k].colour));
             }
         DrawPartGrid(p, w, h);
     }

@@ -1,6 +1,7 @@
 #include "PalettesFixture.h"
 
 #include "model/Cp932.h"
+#include "windows/common/Colours.h"
 #include "windows/common/Window.h"
 #include "windows/palettes/LineTableWindow.h"
 
@@ -53,7 +54,7 @@ TEST_F(PalettesTest, LineTableEntriesChooseTheirGlyphAndColour)
         EXPECT_EQ(session.ws.CurrentGlyph, QString::fromUtf16(c.glyph));
         EXPECT_EQ(session.ws.CurrentColour, c.colour) << c.index;
         EXPECT_FALSE(mode.SelectingArea);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(c.colour));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColorOf(c.colour));
     }
     // No registration here.
     doubleClick(w->entry(1, 26));
