@@ -9,6 +9,7 @@
 #include "model/Undo.h"
 #include "storage/Settings.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Twips.h"
@@ -423,9 +424,7 @@ void DesignWindow::Private::build()
     QObject::connect(Timer1, &QTimer::timeout, w, [this] { statusTick(); });
     QObject::connect(&s, &Session::currentCharChanged, w, [this] { showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour); });
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), w);
-    f1->setObjectName(QStringLiteral("helpKey"));
-    QObject::connect(f1, &QShortcut::activated, w, [this] { help(HelpCommand::Context, help::Designs); });
+    InstallHelpKey(s, w, help::Designs)->setObjectName(QStringLiteral("helpKey"));
 
     Picture1->onPress = [this](QMouseEvent *e) { press(e); };
     Picture1->onMove = [this](QMouseEvent *e) { move(e); };

@@ -5,6 +5,7 @@
 #include "storage/Names.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
@@ -162,8 +163,7 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
 
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, Command5, &QPushButton::click);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &DesignFileDialog::requestHelp);
+    InstallHelpKey(session_, this, help::Designs);
 }
 
 DesignFileDialog *DesignFileDialog::obtain(Session &session)
@@ -249,8 +249,7 @@ void DesignFileDialog::listItemChosen(QListWidgetItem *item)
 
 void DesignFileDialog::requestHelp()
 {
-    if (session_.help)
-        session_.help->request(this, HelpCommand::Context, help::Designs);
+    RequestHelp(session_, this, help::Designs);
 }
 
 void DesignFileDialog::openSelected()

@@ -4,6 +4,7 @@
 #include "storage/Names.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/CharTableWindow.h"
@@ -95,8 +96,7 @@ CharTableDialog::CharTableDialog(Palettes &palettes, QWidget *parent)
 
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, Command6, &QPushButton::click);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &CharTableDialog::help);
+    InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(6390), t.toPxY(kNormalHeight));
     applyLanguage();
@@ -248,8 +248,7 @@ void CharTableDialog::makeNew()
 
 void CharTableDialog::help()
 {
-    if (p_.session.help)
-        p_.session.help->request(this, HelpCommand::Context, help::CharacterTable);
+    RequestHelp(p_.session, this, help::CharacterTable);
 }
 
 } // namespace tess

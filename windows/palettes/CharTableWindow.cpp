@@ -2,6 +2,7 @@
 
 #include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/ClickLabel.h"
 #include "windows/palettes/Palettes.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tess {
 
@@ -118,8 +118,7 @@ CharTableWindow::CharTableWindow(Palettes &palettes, QWidget *parent)
     PlaceTwips(Command2, t, 720, 5955, 255, 300);
     connect(Command2, &QPushButton::clicked, this, &CharTableWindow::help);
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &CharTableWindow::help);
+    InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(1200), t.toPxY(6300));
 }
@@ -168,8 +167,7 @@ void CharTableWindow::beginRegistration(int slot, bool focusInput)
 
 void CharTableWindow::help()
 {
-    if (p_.session.help)
-        p_.session.help->request(this, HelpCommand::Context, help::CharacterTable);
+    RequestHelp(p_.session, this, help::CharacterTable);
 }
 
 void CharTableWindow::closeEvent(QCloseEvent *event)

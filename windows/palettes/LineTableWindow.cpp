@@ -2,11 +2,11 @@
 
 #include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/ClickLabel.h"
 #include "windows/palettes/Palettes.h"
 
-#include <QShortcut>
 
 namespace tess {
 
@@ -82,8 +82,7 @@ LineTableWindow::LineTableWindow(Palettes &palettes, QWidget *parent)
         labels_.push_back(label);
     }
 
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &LineTableWindow::help);
+    InstallHelpKey(p_.session, this, help::LineTable);
 
     setFixedSize(t.toPxX(1100), t.toPxY(6090));
 }
@@ -95,8 +94,7 @@ ClickLabel *LineTableWindow::entry(int array, int index) const
 
 void LineTableWindow::help()
 {
-    if (p_.session.help)
-        p_.session.help->request(this, HelpCommand::Context, help::LineTable);
+    RequestHelp(p_.session, this, help::LineTable);
 }
 
 } // namespace tess

@@ -3,6 +3,7 @@
 #include "model/Cp932.h"
 #include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/ClickLabel.h"
@@ -77,8 +78,7 @@ RegistCharWindow::RegistCharWindow(Palettes &palettes, QWidget *parent)
     }
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, Command2, &QPushButton::click);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &RegistCharWindow::help);
+    InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(4935), t.toPxY(600));
 }
@@ -119,8 +119,7 @@ void RegistCharWindow::pressDefault()
 
 void RegistCharWindow::help()
 {
-    if (p_.session.help)
-        p_.session.help->request(this, HelpCommand::Context, help::CharacterTable);
+    RequestHelp(p_.session, this, help::CharacterTable);
 }
 
 QPixmap DrawCharMapPicture(const QSize &size)

@@ -3,6 +3,7 @@
 #include "storage/Names.h"
 #include "storage/PartFile.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tess {
 
@@ -75,13 +75,8 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
 
     connect(Command1, &QPushButton::clicked, this, &PartGroupWindow::save);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
-    auto askHelp = [this] {
-        if (s_.help)
-            s_.help->request(this, HelpCommand::Context, help::Parts);
-    };
-    connect(Command3, &QPushButton::clicked, this, askHelp);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, askHelp);
+    connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Parts); });
+    InstallHelpKey(s_, this, help::Parts);
 
     CentreOnScreen(this, 2);
 }

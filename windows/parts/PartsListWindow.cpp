@@ -4,6 +4,7 @@
 #include "storage/PartFile.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 namespace tess {
 
@@ -113,13 +113,8 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
     connect(cmdDir, &QPushButton::clicked, this,
             [this] { MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile()); });
-    auto askHelp = [this] {
-        if (s_.help)
-            s_.help->request(this, HelpCommand::Context, help::Parts);
-    };
-    connect(Command3, &QPushButton::clicked, this, askHelp);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, askHelp);
+    connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Parts); });
+    InstallHelpKey(s_, this, help::Parts);
 
     place();
     // The file list stays empty until a group is chosen: a list of the parts folder itself

@@ -4,6 +4,7 @@
 #include "model/Cp932.h"
 #include "model/Transmission.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/TextLines.h"
@@ -130,18 +131,10 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
         Text1->setFocus();
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        if (s_.help)
-            s_.help->request(this, HelpCommand::Context, help::Transmission);
-    });
+    connect(Command4, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Transmission); });
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, Command3, &QPushButton::click);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] {
-        if (s_.help)
-            s_.help->request(this, HelpCommand::Context,
-                             focusWidget() == Command4 ? help::TransmissionHelpButton : help::Transmission);
-    });
+    InstallHelpKey(s_, this, help::Transmission, {{Command4, help::TransmissionHelpButton}});
 
     CentreOnScreen(this, 3);
 }

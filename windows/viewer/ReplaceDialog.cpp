@@ -1,9 +1,9 @@
 #include "windows/viewer/ReplaceDialog.h"
 
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
-#include "windows/viewer/HelpKey.h"
 #include "windows/common/TextLines.h"
 #include "windows/viewer/TextSearch.h"
 #include "windows/viewer/TextViewerWindow.h"
@@ -103,7 +103,7 @@ void ReplaceDialog::buildControls()
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     connect(Command5, &QPushButton::clicked, this, [this] { RequestHelp(session_, this, help::Viewer); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
-    InstallHelpKey(session_, this, Command5, help::ViewerHelpButton, help::Viewer);
+    InstallHelpKey(session_, this, help::Viewer, {{Command5, help::ViewerHelpButton}});
 }
 
 void ReplaceDialog::load()

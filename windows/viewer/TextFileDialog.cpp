@@ -4,9 +4,9 @@
 #include "storage/Names.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Window.h"
-#include "windows/viewer/HelpKey.h"
 #include "windows/viewer/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
 #include "windows/viewer/ViewerTexts.h"
@@ -112,7 +112,7 @@ void TextFileDialog::buildControls()
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(session_, this, help::Viewer); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
-    InstallHelpKey(session_, this, Command3, help::ViewerHelpButton, help::Viewer);
+    InstallHelpKey(session_, this, help::Viewer, {{Command3, help::ViewerHelpButton}});
 }
 
 void TextFileDialog::setMode(DialogMode mode)

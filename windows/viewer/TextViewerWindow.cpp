@@ -3,9 +3,9 @@
 #include "model/Numbers.h"
 #include "storage/Settings.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
-#include "windows/viewer/HelpKey.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/common/TextLines.h"
 #include "windows/viewer/TextFileDialog.h"
@@ -130,7 +130,7 @@ void TextViewerWindow::buildControls()
             menuSave->setEnabled(true);
         }
     });
-    InstallHelpKey(session_, this, Command4, help::ViewerHelpButton, help::Viewer);
+    InstallHelpKey(session_, this, help::Viewer, {{Command4, help::ViewerHelpButton}});
 }
 
 void TextViewerWindow::buildMenus()
