@@ -16,7 +16,7 @@ fuzzdir="$root/build-fuzz"
 bash "$root/scripts/build.sh" "$fuzzdir" -DTESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 seconds="${TESS_FUZZ_SECONDS:-20}"
 for f in "$fuzzdir"/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
+  [ -f "$f" ] && [ -x "$f" ] || continue
   name="$(basename "$f")"
   corpus="$fuzzdir/corpus/$name"
   mkdir -p "$corpus"
