@@ -41,7 +41,7 @@ void BM_OpenCharMapWindow(benchmark::State &state)
         session.hooks.openCharMap();
         QApplication::processEvents();
         state.PauseTiming();
-        CloseWindowNow(session, names::CharMap);
+        session.registry.closeNow(QString::fromLatin1(names::CharMap));
         state.ResumeTiming();
     }
     session.registry.discardAll();

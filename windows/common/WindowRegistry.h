@@ -44,6 +44,21 @@ public:
         return w ? w->close() : true;
     }
 
+    // The same, and when the close is accepted the window is deleted at once: close() only
+    // schedules the deletion, and an opener right after must make a fresh window instead of
+    // finding the closed one. False when its close was refused.
+    bool closeNow(const QString &name)
+    {
+        QPointer<QWidget> w = find(name);
+        if (!w)
+            return true;
+        if (!w->close())
+            return false;
+        windows_.remove(name);
+        delete w.data();
+        return true;
+    }
+
     // Deletes every window at once, without their closing steps (the program is ending).
     void discardAll()
     {

@@ -240,7 +240,7 @@ void CharTableDialog::remove()
 void CharTableDialog::makeNew()
 {
     // Reopened now, so the slots come back empty.
-    if (!CloseWindowNow(p_.session, names::CharTable))
+    if (!p_.session.registry.closeNow(QString::fromLatin1(names::CharTable)))
         return;
     p_.showCharTable();
     close();

@@ -172,7 +172,7 @@ void CharTableWindow::help()
 
 void CharTableWindow::closeEvent(QCloseEvent *event)
 {
-    CloseWindowNow(p_.session, names::RegistChar);
+    p_.session.registry.closeNow(QString::fromLatin1(names::RegistChar));
     event->accept();
 }
 

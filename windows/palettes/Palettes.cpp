@@ -18,18 +18,6 @@ QPoint PaletteTopLeft(const QRect &designFrame, const Twips &twips, double width
                   designFrame.top() + twips.toPxY(1100));
 }
 
-bool CloseWindowNow(Session &session, const char *name)
-{
-    QWidget *w = session.registry.find(QString::fromLatin1(name));
-    if (!w)
-        return true;
-    if (!w->close())
-        return false;
-    // close() only schedules the deletion; an opener right after must not find it.
-    delete w;
-    return true;
-}
-
 Palettes::Palettes(Session &s, CanvasMode &m) : QObject(&s), session(s), mode(m) {}
 
 void Palettes::choose(const QString &glyph, Colour colour)
@@ -143,8 +131,8 @@ CharMapWindow *Palettes::showCharMap()
 
 void Palettes::closePalettes()
 {
-    CloseWindowNow(session, names::CharTable);
-    CloseWindowNow(session, names::LineTable);
+    session.registry.closeNow(QString::fromLatin1(names::CharTable));
+    session.registry.closeNow(QString::fromLatin1(names::LineTable));
 }
 
 } // namespace tess

@@ -34,10 +34,6 @@ enum class DialogOpener { Button, AfterSet, SaveMode };
 // design window's top, its right edge gap twips inside the design window's right edge.
 QPoint PaletteTopLeft(const QRect &designFrame, const Twips &twips, double widthTwips, double gapTwips);
 
-// Closes the window of that name and deletes it at once, so that an opener right after
-// finds no half-closed window to show again. False when its close was refused.
-bool CloseWindowNow(Session &session, const char *name);
-
 class Palettes : public QObject {
     Q_OBJECT
 public:
