@@ -19,11 +19,17 @@ rgb() {
 # under the menu bar; a block is 10 x 20 pixels.
 block_x() { echo $((60 / E2E_TPP + $1 * 10 + 5)); }
 block_y() { echo $((menubar + 480 / E2E_TPP + $1 * 20 + 10)); }
-expect_block() { # c r colour what
-  local got
-  got="$(rgb "$design" "$(block_x "$1")" "$(block_y "$2")")"
-  [ "$got" = "$3" ] || e2e_fail "block ($1, $2) is $got, not $3: $4"
+# A repaint may lag behind the pointer on a busy machine: look again for a few seconds.
+expect_pixel() { # window x y colour what
+  local got end=$((SECONDS + 3))
+  while :; do
+    got="$(rgb "$1" "$2" "$3")"
+    [ "$got" = "$4" ] && return 0
+    [ $SECONDS -ge $end ] && e2e_fail "$5 is $got, not $4"
+    sleep 0.2
+  done
 }
+expect_block() { expect_pixel "$design" "$(block_x "$1")" "$(block_y "$2")" "$3" "block ($1, $2), $4"; }
 click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
 dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
 # drag_px WINDOW X1 Y1 X2 Y2: the left button from one pixel of the window to another.
