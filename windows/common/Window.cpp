@@ -1,6 +1,8 @@
 #include "windows/common/Window.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFrame>
 #include <QWindow>
 
 namespace tess {
@@ -34,6 +36,47 @@ void BringForward(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+namespace {
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget *window, std::function<void()> place) : QObject(window), place_(std::move(place))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            const std::function<void()> place = std::move(place_);
+            deleteLater();
+            place();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> place_;
+};
+} // namespace
+
+void PlaceWhenFirstShown(QWidget *window, std::function<void()> place)
+{
+    new FirstShow(window, std::move(place));
+}
+
+QFrame *MakeLine(QWidget *parent, const char *name, const QColor &colour)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+    return line;
 }
 
 } // namespace tess

@@ -1,6 +1,12 @@
 #pragma once
-// Small things every window does: stay on top, show the busy pointer, bring itself forward.
+// Small things every window does: stay on top, show the busy pointer, bring itself forward,
+// place itself once it is first shown, draw its plain lines.
 #include <QWidget>
+
+#include <functional>
+
+class QColor;
+class QFrame;
 
 namespace tess {
 
@@ -20,5 +26,12 @@ public:
 
 // Shows a window that may be hidden or minimised and brings it to the front.
 void BringForward(QWidget *window);
+
+// Calls place once, when window is first shown: its frame, and so its outer size, is
+// known only then.
+void PlaceWhenFirstShown(QWidget *window, std::function<void()> place);
+
+// A line (or any block) filled with one colour, as the windows draw rules and sunken frames.
+QFrame *MakeLine(QWidget *parent, const char *name, const QColor &colour);
 
 } // namespace tess

@@ -52,17 +52,6 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     return b;
 }
 
-QWidget *MakeLine(QWidget *parent, const char *name, QColor colour)
-{
-    auto *line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    line->setAutoFillBackground(true);
-    return line;
-}
-
 QString NameMessage(const NameCheck &check)
 {
     return check.problem == NameProblem::LeavesFolder ? text::BadFileName : cp932::UnencodableMessage(check.bad);

@@ -79,6 +79,7 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
     InstallHelpKey(s_, this, help::Parts);
 
     CentreOnScreen(this, 2);
+    PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 2); });
 }
 
 void PartGroupWindow::save()
@@ -126,16 +127,6 @@ void OpenPartGroup(Session &session)
     PartGroupWindow *w = session.registry.obtain<PartGroupWindow>(QString::fromLatin1(PartGroupWindow::kName),
                                                                   [&session] { return new PartGroupWindow(session); });
     BringForward(w);
-}
-
-void PartGroupWindow::showEvent(QShowEvent *event)
-{
-    // The frame is known only once the window is shown: place it again then, once.
-    if (!placedShown_) {
-        placedShown_ = true;
-        CentreOnScreen(this, 2);
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace tess

@@ -27,14 +27,10 @@ public:
     QPushButton *Command3 = nullptr; // Help
     QPushButton *Command4 = nullptr; // Close
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void save();
 
     Session &s_;
-    bool placedShown_ = false;
 };
 
 void OpenPartGroup(Session &session);

@@ -117,6 +117,7 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     InstallHelpKey(s_, this, help::Parts);
 
     place();
+    PlaceWhenFirstShown(this, [this] { place(); });
     // The file list stays empty until a group is chosen: a list of the parts folder itself
     // would offer the group index and the group folders' names as parts.
     if (DesignWindow *dw = FindDesign(s_))
@@ -138,16 +139,6 @@ void PartsListWindow::place()
     const QSize sz = screen->geometry().size();
     const QSize outer = QSize(width(), s_.twips.toPxY(kHeightTw)) + FrameExtra(this);
     move((sz.width() - outer.width()) / 2, 2 * (sz.height() - outer.height()) / 3);
-}
-
-void PartsListWindow::showEvent(QShowEvent *event)
-{
-    // The frame is known only once the window is shown: place it again then, once.
-    if (!placedShown_) {
-        placedShown_ = true;
-        place();
-    }
-    QWidget::showEvent(event);
 }
 
 void PartsListWindow::reloadGroups()

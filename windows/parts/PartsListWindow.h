@@ -46,9 +46,6 @@ public:
     QPushButton *Command5 = nullptr;
     QPushButton *cmdDir = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void place();
     void setCaptions(bool saving, bool fromMenu);
@@ -61,7 +58,6 @@ private:
 
     Session &s_;
     QFrame *panel_ = nullptr;
-    bool placedShown_ = false;
 };
 
 // Openers; each window exists once (a window already open is brought forward).

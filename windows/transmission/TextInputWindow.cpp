@@ -137,6 +137,7 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     InstallHelpKey(s_, this, help::Transmission, {{Command4, help::TransmissionHelpButton}});
 
     CentreOnScreen(this, 3);
+    PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 3); });
 }
 
 QString TextInputWindow::text() const { return FromBoxText(Text1->toPlainText()); }
@@ -212,16 +213,6 @@ void OpenTextInput(Session &session, TextTransmission &transmission, bool topMos
     } else {
         BringForward(w);
     }
-}
-
-void TextInputWindow::showEvent(QShowEvent *event)
-{
-    // The frame is known only once the window is shown: place it again then, once.
-    if (!placedShown_) {
-        placedShown_ = true;
-        CentreOnScreen(this, 3);
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace tess

@@ -41,7 +41,6 @@ public:
     QPushButton *Command1 = nullptr; // Close
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -51,7 +50,6 @@ private:
     void chooseVertical();
 
     Session &s_;
-    bool placedShown_ = false;
     TextTransmission &t_;
     qint16 SavedInputMode = 0;
     int inputMode_ = 0;

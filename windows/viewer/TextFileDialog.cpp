@@ -29,14 +29,7 @@ constexpr double kWidth = 7065;
 
 void Rule(QWidget *parent, const char *name, const QRect &r, const QColor &colour)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    line->setGeometry(r);
+    MakeLine(parent, name, colour)->setGeometry(r);
 }
 } // namespace
 

@@ -5,9 +5,9 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
+#include "windows/common/TextLines.h"
 #include "windows/common/Window.h"
 #include "windows/viewer/ReplaceDialog.h"
-#include "windows/common/TextLines.h"
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QActionGroup>
@@ -29,18 +29,6 @@ namespace tess {
 
 namespace {
 constexpr double kToolStripTwips = 420;
-
-QFrame *MakeRule(QWidget *parent, const char *name, const QColor &colour)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    return line;
-}
 
 QAction *MakeAction(QWidget *owner, QMenu *menu, const char *name, const QString &caption,
                     const QKeySequence &shortcut = QKeySequence())
@@ -114,8 +102,8 @@ void TextViewerWindow::buildControls()
     Text1->setFont(DesignFont(kMsGothic, 9.75));
     Text1->installEventFilter(this);
 
-    Line1 = MakeRule(client_, "Line1", QColor(128, 128, 128));
-    Line2 = MakeRule(client_, "Line2", Qt::white);
+    Line1 = MakeLine(client_, "Line1", QColor(128, 128, 128));
+    Line2 = MakeLine(client_, "Line2", Qt::white);
 
     connect(Command1, &QPushButton::clicked, this, [this] { OpenForReading(session_); });
     connect(Command3, &QPushButton::clicked, this, [this] { OpenForSaving(session_); });

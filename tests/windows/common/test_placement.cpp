@@ -47,6 +47,20 @@ TEST(CentreOnScreen, PlacesAWindowOfKnownSize)
     }
 }
 
+TEST(PlaceWhenFirstShown, PlacesOnceAtTheFirstShowOnly)
+{
+    QWidget w;
+    int placed = 0;
+    PlaceWhenFirstShown(&w, [&] { ++placed; });
+    EXPECT_EQ(placed, 0);
+    w.show();
+    EXPECT_EQ(placed, 1);
+    w.hide();
+    w.show(); // shown again (hidden, not closed): the user's position stays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placed, 1);
+}
+
 TEST(TopCheck, ChangesTheOrderOnly)
 {
     QWidget other;
