@@ -1,5 +1,6 @@
 // The canvas of the largest design, offscreen: a full repaint of the widget, and the
 // move handler while a Shift run is being dragged (with the repaint it causes).
+#include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
@@ -147,13 +148,4 @@ BENCHMARK(BM_SelectionDragMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tess::RunWidgetBenchmarks(argc, argv); }

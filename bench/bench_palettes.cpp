@@ -1,6 +1,7 @@
 // The character map decodes every CP932 code each time it opens; the Character Table
 // reads a table file at every LoadCharTable. Both happen while the user waits.
 #include "storage/CharTableFile.h"
+#include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
@@ -68,13 +69,4 @@ BENCHMARK(BM_LoadCharTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tess::RunWidgetBenchmarks(argc, argv); }

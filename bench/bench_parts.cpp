@@ -1,6 +1,7 @@
 // Loading the largest part and placing it, and dropping a full row of text: both happen
 // while the user waits after a double-click or a release.
 #include "storage/PartFile.h"
+#include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
@@ -87,13 +88,4 @@ BENCHMARK(BM_TransmitAndDropFullRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tess::RunWidgetBenchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 // The text viewer's hot paths with the largest text a Design gives: 99 rows of 49 あ and
 // one A. Show Realtime refills the viewer after every mouse release on the canvas.
+#include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/viewer/Install.h"
@@ -89,14 +90,4 @@ BENCHMARK(BM_ReplaceAllInDesignText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tess::RunWidgetBenchmarks(argc, argv, true); }
