@@ -30,8 +30,6 @@ expect_pixel() { # window x y colour what
   done
 }
 expect_block() { expect_pixel "$design" "$(block_x "$1")" "$(block_y "$2")" "$3" "block ($1, $2), $4"; }
-click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
-dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
 # drag_px WINDOW X1 Y1 X2 Y2: the left button from one pixel of the window to another.
 drag_px() {
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 mousedown 1 sleep 0.2 \
@@ -96,17 +94,17 @@ xdotool type --delay 80 '10' # two digits move the focus on to Y
 xdotool type --delay 80 '4'
 xdotool key Return
 tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "no table dialog after Set"
-dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
+e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
 sleep 0.5
 slot_x=$((600 / E2E_TPP + 12))
 
 # --- あ over blocks (1, 0) and (2, 0), A in (3, 0) and (1, 1)
-click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8))
-click_px "$design" "$(block_x 1)" "$(block_y 0)"
-click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8))
-click_px "$design" "$(block_x 3)" "$(block_y 0)"
-click_px "$design" "$(block_x 1)" "$(block_y 1)"
+e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8))
+e2e_click_px "$design" "$(block_x 1)" "$(block_y 0)"
+e2e_click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8))
+e2e_click_px "$design" "$(block_x 3)" "$(block_y 0)"
+e2e_click_px "$design" "$(block_x 1)" "$(block_y 1)"
 sleep 0.3
 expect_block 2 0 0,0,255 "the right half of あ"
 expect_block 3 0 0,0,128 "the first A"
@@ -154,7 +152,7 @@ e2e_log "part file: six records as drawn"
 
 # --- Load it again: a double-click on its name shows the preview at the canvas's corner,
 # which is then dragged 40 pixels right and down.
-dclick_px "$plist" $((60 / E2E_TPP + 20)) $((480 / E2E_TPP + 9))
+e2e_dclick_px "$plist" $((60 / E2E_TPP + 20)) $((480 / E2E_TPP + 9))
 sleep 0.5
 # The Parts List stands over the lower rows of the canvas; closing it keeps the preview.
 e2e_click_twips "$plist" $((5640 + 547)) $((2160 + 187))
@@ -165,9 +163,9 @@ expect_block 3 0 0,0,128 "the canvas right of the preview"
 drag_px "$design" "$preview_x" "$preview_y" $((preview_x + 40)) $((preview_y + 40))
 expect_block 0 0 255,255,255 "where the preview stood before the drag"
 expect_block 4 2 0,0,255 "the dragged preview"
-dclick_px "$design" $((preview_x + 40)) $((preview_y + 40))
+e2e_dclick_px "$design" $((preview_x + 40)) $((preview_y + 40))
 sleep 0.5
-e2e_screenshot "$design" parts-placed
+e2e_screenshot_area parts-placed "$design" "$palette"
 
 # The part landed with its top-left block at (4, 2).
 save_design placed
@@ -192,7 +190,7 @@ save_design undone
 cmp "$E2E_WORK/expected-undone" "$prog/ﾃﾞｻﾞｲﾝ/undone" || e2e_fail "Undo did not bring back the Design before the placement"
 
 # The placement emptied the character box: a click on the canvas draws nothing.
-click_px "$design" "$(block_x 9)" "$(block_y 3)"
+e2e_click_px "$design" "$(block_x 9)" "$(block_y 3)"
 sleep 0.3
 expect_block 9 3 255,255,255 "a click after the placement"
 e2e_alive || e2e_fail "the program ended"

@@ -32,8 +32,6 @@ expect_pixel() { # window x y colour what
   done
 }
 expect_block() { expect_pixel "$design" "$(block_x "$1")" "$(block_y "$2")" "$3" "block ($1, $2), $4"; }
-click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
-dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
 wait_file() { # path: until it exists and its size stays put
   local size=-1 now
   for _ in $(seq 50); do
@@ -64,8 +62,8 @@ xdotool type --delay 80 '10'
 xdotool type --delay 80 '3'
 xdotool key Return
 tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "no table dialog after Set"
-dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-e2e_wait_window '文字表' >/dev/null || e2e_fail "the table did not open"
+e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
+palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
 
 # --- Input (tool button Command4: 615 x 300 twips at (4920, 90) under the menu bar)
 xdotool mousemove --window "$design" $(( (4920 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) sleep 0.2 click 1
@@ -99,7 +97,7 @@ expect_block 3 2 255,255,255 "below the dropped text"
 # its work once the label is dropped).
 e2e_click_twips "$input" $((6840 + 427)) $((750 + 150))
 e2e_wait_hidden '入力用テキストの編集' 5 || e2e_fail "Close did not close the text input window"
-e2e_screenshot "$design" transmission-dropped
+e2e_screenshot_area transmission-dropped "$design" "$palette"
 
 # --- View (tool button Command5: 615 x 300 twips at (6960, 90)), then save the viewer's text
 xdotool mousemove --window "$design" $(( (6960 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) sleep 0.2 click 1
