@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QPushButton>
 #include <QWindow>
 
 namespace tess {
@@ -65,6 +66,13 @@ private:
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place)
 {
     new FirstShow(window, std::move(place));
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = MakeNamed<QPushButton>(parent, name, caption);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QFrame *MakeLine(QWidget *parent, const char *name, const QColor &colour)

@@ -7,6 +7,7 @@
 
 class QColor;
 class QFrame;
+class QPushButton;
 
 namespace tess {
 
@@ -30,6 +31,16 @@ void BringForward(QWidget *window);
 // Calls place once, when window is first shown: its frame, and so its outer size, is
 // known only then.
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place);
+
+// A control with its caption and its objectName, by which the code and the tests find it.
+template <class W> W *MakeNamed(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *w = new W(caption, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+// The same for a push button that Enter presses only while it has the focus.
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption);
 
 // A line (or any block) filled with one colour, as the windows draw rules and sunken frames.
 QFrame *MakeLine(QWidget *parent, const char *name, const QColor &colour);

@@ -43,11 +43,9 @@ constexpr double kListTop = 240, kListHeight = 2535;
 constexpr double kNameTop = 3240, kNameHeight = 330;
 constexpr double kBelow = 60;
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)
+QPushButton *FileButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    auto *b = MakeButton(parent, name, caption);
     b->setFont(DesignFont(kArial, 9, true));
     return b;
 }
@@ -89,13 +87,13 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
     File1->setObjectName(QStringLiteral("File1"));
     PlaceTwips(File1, t, 120, kListTop, 6135, kListHeight);
 
-    Command7 = MakeButton(this, "Command7", QStringLiteral("&Open"));
+    Command7 = FileButton(this, "Command7", QStringLiteral("&Open"));
     PlaceTwips(Command7, t, 6480, 360, 1215, 375);
-    Command3 = MakeButton(this, "Command3", QStringLiteral("&Delete"));
+    Command3 = FileButton(this, "Command3", QStringLiteral("&Delete"));
     PlaceTwips(Command3, t, 6480, 840, 1215, 375);
-    Command4 = MakeButton(this, "Command4", QStringLiteral("&Help"));
+    Command4 = FileButton(this, "Command4", QStringLiteral("&Help"));
     PlaceTwips(Command4, t, 6480, 1440, 1215, 375);
-    Command5 = MakeButton(this, "Command5", QStringLiteral("Close"));
+    Command5 = FileButton(this, "Command5", QStringLiteral("Close"));
     PlaceTwips(Command5, t, 6480, 1920, 1215, 375);
 
     Check1 = new QCheckBox(QStringLiteral("Top"), this);
@@ -115,7 +113,7 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
     Text1->setFont(DesignFont(kMsGothic, 11.25));
     PlaceTwips(Text1, t, 120, kNameTop, 6135, kNameHeight);
 
-    Command2 = MakeButton(this, "Command2", QStringLiteral("&Save"));
+    Command2 = FileButton(this, "Command2", QStringLiteral("&Save"));
     PlaceTwips(Command2, t, 6480, 3240, 1215, 350);
 
     // A sunken frame around the button column: grey on the top and left, white below and right.

@@ -7,6 +7,7 @@
 #include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/Palettes.h"
 
@@ -27,8 +28,7 @@ constexpr double kNameBoxTop = 3120, kNameBoxHeight = 330;
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &text, const Twips &t, double x, double w)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = MakeNamed<QPushButton>(parent, name, text);
     b->setFont(DesignFont(kArial, 8.25, true));
     PlaceTwips(b, t, x, 2280, w, 375);
     return b;

@@ -33,13 +33,6 @@ QString TrimSpaces(const QString &s)
     return s.mid(b, e - b);
 }
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Tool), s_(session)
@@ -64,11 +57,11 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
         MoveTwips(label, t, 30, 120 + 360 * i + 45);
         Label1[size_t(i)] = label;
     }
-    Command1 = Button(this, "Command1", ja ? QStringLiteral("保 存(&S)") : QStringLiteral("&Save"));
+    Command1 = MakeButton(this, "Command1", ja ? QStringLiteral("保 存(&S)") : QStringLiteral("&Save"));
     PlaceTwips(Command1, t, 480, 3840, 975, 375);
-    Command3 = Button(this, "Command3", ja ? QStringLiteral("ヘルプ(&H)") : QStringLiteral("&Help"));
+    Command3 = MakeButton(this, "Command3", ja ? QStringLiteral("ヘルプ(&H)") : QStringLiteral("&Help"));
     PlaceTwips(Command3, t, 1680, 3840, 975, 375);
-    Command4 = Button(this, "Command4", ja ? QStringLiteral("閉じる(&C)") : QStringLiteral("&Close"));
+    Command4 = MakeButton(this, "Command4", ja ? QStringLiteral("閉じる(&C)") : QStringLiteral("&Close"));
     PlaceTwips(Command4, t, 2880, 3840, 975, 375);
     for (QPushButton *b : {Command1, Command3, Command4})
         b->setFont(ja ? DesignFont(kMsGothic, 9) : DesignFont(kArial, 8.25, true));

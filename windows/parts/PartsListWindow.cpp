@@ -30,20 +30,6 @@ constexpr double kWidthTw = 6945;
 constexpr double kHeightTw = 3105;
 constexpr double kSaveTopTw = 3480, kSaveHeightTw = 330;
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *Label(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 DesignWindow *FindDesign(Session &s) { return s.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName)); }
 } // namespace
@@ -59,37 +45,37 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     panel_->setFrameShadow(QFrame::Sunken);
     panel_->setGeometry(t.toPx(5520, 480, 6840 - 5520, 3000 - 480));
 
-    Label5 = Label(this, "Label5", QStringLiteral("Parts Group:"));
+    Label5 = MakeNamed<QLabel>(this, "Label5", QStringLiteral("Parts Group:"));
     MoveTwips(Label5, t, 360, 120);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     PlaceTwips(Combo1, t, 1560, 60, 3855, 345);
-    Command1 = Button(this, "Command1", QStringLiteral("&Make Group"));
+    Command1 = MakeButton(this, "Command1", QStringLiteral("&Make Group"));
     PlaceTwips(Command1, t, 5520, 60, 1335, 345);
     File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     PlaceTwips(File1, t, 60, 480, 5355, 2535);
-    Command7 = Button(this, "Command7", QStringLiteral("&Open"));
+    Command7 = MakeButton(this, "Command7", QStringLiteral("&Open"));
     PlaceTwips(Command7, t, 5640, 600, 1095, 375);
-    Command6 = Button(this, "Command6", QStringLiteral("&Delete"));
+    Command6 = MakeButton(this, "Command6", QStringLiteral("&Delete"));
     PlaceTwips(Command6, t, 5640, 1080, 1095, 375);
-    Command3 = Button(this, "Command3", QStringLiteral("&Help"));
+    Command3 = MakeButton(this, "Command3", QStringLiteral("&Help"));
     PlaceTwips(Command3, t, 5640, 1680, 1095, 375);
-    Command2 = Button(this, "Command2", QStringLiteral("&Close"));
+    Command2 = MakeButton(this, "Command2", QStringLiteral("&Close"));
     PlaceTwips(Command2, t, 5640, 2160, 1095, 375);
     Check1 = new QCheckBox(QStringLiteral("Top"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     PlaceTwips(Check1, t, 5760, 2640, 735, 255);
-    Label4 = Label(this, "Label4", QStringLiteral("Save Filename:"));
+    Label4 = MakeNamed<QLabel>(this, "Label4", QStringLiteral("Save Filename:"));
     MoveTwips(Label4, t, 240, 3240);
     Label4->hide();
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     PlaceTwips(Text1, t, 60, kSaveTopTw, 5355, kSaveHeightTw);
-    Command5 = Button(this, "Command5", QStringLiteral("&Save"));
+    Command5 = MakeButton(this, "Command5", QStringLiteral("&Save"));
     PlaceTwips(Command5, t, 5640, kSaveTopTw, 1095, kSaveHeightTw);
-    cmdDir = Button(this, "cmdDir", QStringLiteral("CreateDir"));
+    cmdDir = MakeButton(this, "cmdDir", QStringLiteral("CreateDir"));
     cmdDir->setGeometry(-200, -200, 10, 10);
     cmdDir->hide();
 

@@ -26,13 +26,6 @@ namespace {
 constexpr double kWidthTw = 7770;
 constexpr double kHeightTw = 1095;
 
-template <class W> W *Make(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *w = new W(caption, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // The first character of text that takes one CP932 byte (or none), if any.
 bool HasHalfWidth(const QString &text)
 {
@@ -60,28 +53,28 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PlaceTwips(Text1, t, 60, 60, 7635, 615);
 
-    Command2 = Make<QPushButton>(this, "Command2", QStringLiteral("&Transmission"));
+    Command2 = MakeNamed<QPushButton>(this, "Command2", QStringLiteral("&Transmission"));
     PlaceTwips(Command2, t, 120, 750, 1575, 300);
-    Label2 = Make<QLabel>(this, "Label2", QStringLiteral("0"));
+    Label2 = MakeNamed<QLabel>(this, "Label2", QStringLiteral("0"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFrameShape(QFrame::Box);
     Label2->setFont(DesignFont(kArial, 9, true));
     PlaceTwips(Label2, t, 1800, 780, 375, 255);
-    Label1 = Make<QLabel>(this, "Label1", QStringLiteral("blocks"));
+    Label1 = MakeNamed<QLabel>(this, "Label1", QStringLiteral("blocks"));
     Label1->setFont(DesignFont(kArial, 9, true));
     MoveTwips(Label1, t, 2280, 780);
-    Option1 = Make<QRadioButton>(this, "Option1", QStringLiteral("Hor."));
+    Option1 = MakeNamed<QRadioButton>(this, "Option1", QStringLiteral("Hor."));
     PlaceTwips(Option1, t, 3120, 795, 700, 210);
-    Option2 = Make<QRadioButton>(this, "Option2", QStringLiteral("Ver."));
+    Option2 = MakeNamed<QRadioButton>(this, "Option2", QStringLiteral("Ver."));
     PlaceTwips(Option2, t, 3840, 795, 700, 210);
-    Check1 = Make<QCheckBox>(this, "Check1", QStringLiteral("Top"));
+    Check1 = MakeNamed<QCheckBox>(this, "Check1", QStringLiteral("Top"));
     Check1->setFont(DesignFont(kArial, 9, true));
     PlaceTwips(Check1, t, 4680, 765, 700, 255);
-    Command3 = Make<QPushButton>(this, "Command3", QStringLiteral("&Clear"));
+    Command3 = MakeNamed<QPushButton>(this, "Command3", QStringLiteral("&Clear"));
     PlaceTwips(Command3, t, 5400, 750, 855, 300);
-    Command4 = Make<QPushButton>(this, "Command4", QStringLiteral("?"));
+    Command4 = MakeNamed<QPushButton>(this, "Command4", QStringLiteral("?"));
     PlaceTwips(Command4, t, 6360, 750, 375, 300);
-    Command1 = Make<QPushButton>(this, "Command1", QStringLiteral("Close"));
+    Command1 = MakeNamed<QPushButton>(this, "Command1", QStringLiteral("Close"));
     PlaceTwips(Command1, t, 6840, 750, 855, 300);
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
