@@ -105,7 +105,7 @@ sleep 0.5
 [ "$(rgb "$design" "$(block_x 0)" "$(block_y 0)")" = 0,0,255 ] || e2e_fail "block (0, 0) is not blue"
 [ "$(rgb "$design" "$(block_x 11)" "$(block_y 0)")" = 0,0,128 ] || e2e_fail "block (11, 0) is not navy"
 [ "$(rgb "$design" "$(block_x 1)" "$(block_y 0)")" = 255,255,255 ] || e2e_fail "block (1, 0) is not white"
-e2e_screenshot "$design" design-opened
+e2e_screenshot_area design-opened "$design" "$(e2e_wait_window '文字表|Character')" # the table stands over the window
 
 # Save over write must write the file again, exactly as it was read.
 rm "$prog/ﾃﾞｻﾞｲﾝ/mine"
