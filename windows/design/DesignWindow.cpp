@@ -1011,4 +1011,9 @@ void DesignWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+DesignWindow *FindDesignWindow(Session &session)
+{
+    return session.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
+}
+
 } // namespace tess

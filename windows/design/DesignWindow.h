@@ -58,4 +58,7 @@ private:
     Private *d;
 };
 
+// The open design window, or null when it is closed.
+DesignWindow *FindDesignWindow(Session &session);
+
 } // namespace tess

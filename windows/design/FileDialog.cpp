@@ -55,11 +55,6 @@ QString NameMessage(const NameCheck &check)
     return check.problem == NameProblem::LeavesFolder ? text::BadFileName : cp932::UnencodableMessage(check.bad);
 }
 
-DesignWindow *FindDesignWindow(Session &session)
-{
-    return session.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
-}
-
 void Warn(Session &session, QWidget *parent, const QString &title, const QString &message)
 {
     if (session.messages)

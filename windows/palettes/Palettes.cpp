@@ -28,7 +28,7 @@ void Palettes::choose(const QString &glyph, Colour colour)
 
 void Palettes::placeBesideDesign(QWidget *window, double widthTwips, double gapTwips)
 {
-    auto *design = session.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
+    auto *design = FindDesignWindow(session);
     if (design && design->isVisible())
         window->move(PaletteTopLeft(design->frameGeometry(), session.twips, widthTwips, gapTwips));
     else

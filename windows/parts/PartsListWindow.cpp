@@ -29,9 +29,6 @@ namespace {
 constexpr double kWidthTw = 6945;
 constexpr double kHeightTw = 3105;
 constexpr double kSaveTopTw = 3480, kSaveHeightTw = 330;
-
-
-DesignWindow *FindDesign(Session &s) { return s.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName)); }
 } // namespace
 
 PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Dialog), s_(session)
@@ -106,7 +103,7 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     PlaceWhenFirstShown(this, [this] { place(); });
     // The file list stays empty until a group is chosen: a list of the parts folder itself
     // would offer the group index and the group folders' names as parts.
-    if (DesignWindow *dw = FindDesign(s_))
+    if (DesignWindow *dw = FindDesignWindow(s_))
         if (QWidget *canvas = dw->canvasWidget())
             canvas->setCursor(Qt::ArrowCursor);
     // The folders are made before the first group is chosen, so that its file list shows
@@ -204,7 +201,7 @@ void PartsListWindow::loadFile(const QString &name)
 {
     if (!hasGroup() || name.isEmpty())
         return;
-    DesignWindow *dw = FindDesign(s_);
+    DesignWindow *dw = FindDesignWindow(s_);
     if (!dw) {
         s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
         return;

@@ -181,7 +181,7 @@ void TextInputWindow::startTransmission()
         s_.messages->warn(this, QStringLiteral("文字列の転送"), QStringLiteral("文字を入力してください"));
         return;
     }
-    auto *window = s_.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName));
+    auto *window = FindDesignWindow(s_);
     if (!window) {
         s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
         return;
