@@ -1006,6 +1006,9 @@ void DesignWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The user has agreed to discard it: a window opened later, or a window left open that
+    // acts on the design window, must not find it again.
+    d->s.ws.design = Design{};
     Session::call(d->s.hooks.showStartWindow);
     Session::call(d->s.hooks.closePalettes);
     event->accept();

@@ -376,6 +376,31 @@ TEST_F(CloseTest, NoKeepsTheDesignAndYesHandsBack)
     EXPECT_TRUE(hookCalls.contains(QStringLiteral("closePalettes")));
 }
 
+TEST_F(CloseTest, YesThrowsTheDesignAwaySoTheNextWindowStartsEmpty)
+{
+    open();
+    setDesign(QStringLiteral("3"), QStringLiteral("2"));
+    session.ws.design.at(0, 0) = Block{BLOCK_HALF, QStringLiteral("A"), 0x000000FF};
+    session.ws.area.AreaWidth = session.ws.area.AreaHeight = 1;
+    session.ws.area.AreaBuffer.assign(1, Block{BLOCK_HALF, QStringLiteral("B"), 0x00FF0000});
+    messages.answers = {true};
+    window->show();
+    EXPECT_TRUE(window->close());
+    delete window;
+    window = nullptr;
+
+    open();
+    action("menuVText")->trigger();
+    ASSERT_EQ(viewerTexts.size(), 1);
+    EXPECT_EQ(viewerTexts[0], QString()); // not the text of the discarded Design
+    // Erase from the keyboard writes no stale block and paints nothing on the empty canvas.
+    action("menuErase")->trigger();
+    EXPECT_FALSE(session.ws.design.exists());
+    EXPECT_EQ(blockPixel(0, 0), kWhite);
+    // The copy buffer belongs to the program and outlives the window.
+    EXPECT_EQ(session.ws.area.AreaBuffer.size(), 1u);
+}
+
 using ViewTest = DesignWindowTest;
 
 TEST_F(ViewTest, ViewShowsTheTextOfAWholeDesign)
