@@ -4,6 +4,7 @@
 #include "app/PressLabel.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -70,7 +71,7 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const Q
     Image2->hide();
 
     // 2. Placed at its own size: a third of the free height above, no clamping.
-    CentreOnScreen(this, 3);
+    CentreAtLoad(this, 3, size());
 
     // 3. and 4. Paths, then the data folders. A folder that cannot be made is no reason to
     // stop: the dialogs that use it find it missing and show nothing.

@@ -61,7 +61,7 @@ VersionWindow::VersionWindow(Session &session, QWidget *parent)
 
     // Placed at the designed size, then shortened to end just below Close; it keeps its place.
     setFixedSize(t.toPxX(5655), t.toPxY(3015));
-    CentreOnScreen(this, 3);
+    CentreAtLoad(this, 3, size());
     setFixedSize(t.toPxX(5655), t.toPxY(1920 + 375 + 60));
 }
 

@@ -46,12 +46,14 @@ QSize FrameExtra(QWidget *window)
     return QSize(outer.width() - inner.width(), outer.height() - inner.height());
 }
 
-void CentreOnScreen(QWidget *window, int divisor)
+void CentreOnScreen(QWidget *window, int divisor) { CentreOnScreen(window, divisor, window->size()); }
+
+void CentreOnScreen(QWidget *window, int divisor, const QSize &clientSize)
 {
     QScreen *s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
-    const QSize outer = window->size() + FrameExtra(window);
+    const QSize outer = clientSize + FrameExtra(window);
     window->move(CentredPosition(s->geometry().size(), outer, divisor));
 }
 

@@ -28,6 +28,9 @@ void MoveTwips(QWidget *widget, const Twips &t, double x, double y);
 // Left = (screen width - outer width) / 2, Top = (screen height - outer height) / divisor,
 // with no clamping to the screen.
 void CentreOnScreen(QWidget *window, int divisor);
+// The same for the outer size the window has with a client area of clientSize, for a window
+// placed at its designed size that has since been resized.
+void CentreOnScreen(QWidget *window, int divisor, const QSize &clientSize);
 // The same rule as a plain computation, in pixels.
 QPoint CentredPosition(const QSize &screen, const QSize &outer, int divisor);
 

@@ -1,5 +1,7 @@
 #include "windows/common/Window.h"
 
+#include "windows/common/Twips.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -66,6 +68,12 @@ private:
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place)
 {
     new FirstShow(window, std::move(place));
+}
+
+void CentreAtLoad(QWidget *window, int divisor, const QSize &clientSize)
+{
+    CentreOnScreen(window, divisor, clientSize);
+    PlaceWhenFirstShown(window, [window, divisor, clientSize] { CentreOnScreen(window, divisor, clientSize); });
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)

@@ -32,6 +32,10 @@ void BringForward(QWidget *window);
 // known only then.
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place);
 
+// CentreOnScreen at load for a client area of clientSize, and again at the first show, when
+// the frame that belongs to the outer size is known.
+void CentreAtLoad(QWidget *window, int divisor, const QSize &clientSize);
+
 // A control with its caption and its objectName, by which the code and the tests find it.
 template <class W> W *MakeNamed(QWidget *parent, const char *name, const QString &caption)
 {

@@ -108,7 +108,7 @@ void ReplaceDialog::buildControls()
 
 void ReplaceDialog::load()
 {
-    CentreOnScreen(this, 2);
+    CentreAtLoad(this, 2, size());
     if (TextViewerWindow *viewer = FindViewer(session_)) {
         const QString selected = SelectedBoxText(viewer->textBox()->textCursor());
         if (!selected.isEmpty())

@@ -41,7 +41,7 @@ TextFileDialog::TextFileDialog(Session &session, QWidget *parent)
     buildControls();
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(kWidth), t.toPxY(kOpenHeight));
-    CentreOnScreen(this, 2);
+    CentreAtLoad(this, 2, size()); // the Open-mode size, also when it loads for saving
     const QSignalBlocker quiet(File1);
     File1->setFolder(session_.paths.TextFolder);
 }

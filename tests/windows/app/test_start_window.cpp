@@ -74,13 +74,12 @@ TEST_F(StartWindowTest, LoadSetsPathsFoldersAndLayout)
     EXPECT_FALSE(start->Image1->pixmap().isNull());
 }
 
-// Placed at load, before the frame is known: by the client size, a third of the free height down.
+// By its outer size, frame included, a third of the free height down.
 TEST_F(StartWindowTest, IsPlacedAThirdDown)
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize client = start->size();
-    EXPECT_EQ(start->frameGeometry().topLeft(),
-              QPoint((screen.width() - client.width()) / 2, (screen.height() - client.height()) / 3));
+    const QRect outer = start->frameGeometry();
+    EXPECT_EQ(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 3));
 }
 
 TEST_F(StartWindowTest, ExistingNamesAreLeftAlone)

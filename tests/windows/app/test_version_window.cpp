@@ -38,11 +38,11 @@ TEST_F(VersionWindowTest, ShowsOneWindowLaidOutAsDesigned)
     EXPECT_EQ(w->Command1->geometry(), t.toPx(2400, 1920, 735, 375));
     EXPECT_EQ(w->Image1->geometry(), t.toPx(240, 240, 480, 480));
     EXPECT_EQ(w->Label2->pos(), QPoint(t.toPxX(2040), t.toPxY(840)));
-    // Centred (by its client size, the frame is not known yet) at the designed height of 3015,
-    // then shortened without moving.
+    // Centred by its outer size at the designed height of 3015, then shortened without moving.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(w->frameGeometry().topLeft(),
-              QPoint((screen.width() - t.toPxX(5655)) / 2, (screen.height() - t.toPxY(3015)) / 3));
+    const QSize frame = w->frameGeometry().size() - w->size();
+    EXPECT_EQ(w->frameGeometry().topLeft(), QPoint((screen.width() - t.toPxX(5655) - frame.width()) / 2,
+                                                   (screen.height() - t.toPxY(3015) - frame.height()) / 3));
 }
 
 TEST_F(VersionWindowTest, CloseUnloadsItAndTheNextOneIsNew)

@@ -182,6 +182,15 @@ TEST_F(ReplaceDialogTest, OpeningTakesTheSelectionAndStaysOnTop)
     EXPECT_FALSE(IsTopMost(d));
 }
 
+TEST_F(ReplaceDialogTest, IsCentredByItsOuterSizeHalfTheFreeHeightDown)
+{
+    ReplaceDialog *d = open(QStringLiteral("abc"), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    const Twips &t = session.twips;
+    EXPECT_EQ(d->size(), QSize(t.toPxX(5730), t.toPxY(2070)));
+    EXPECT_EQ(d->frameGeometry().topLeft(), centred(d, d->size(), 2));
+}
+
 TEST_F(ReplaceDialogTest, CommandsAfterTheViewerClosedSaySo)
 {
     ReplaceDialog *d = open(QStringLiteral("abc"), 0);

@@ -245,6 +245,17 @@ TEST_F(TextFileDialogTest, EachModeSetsItsWholeState)
     EXPECT_EQ(d->pos(), placed);
 }
 
+// Loaded for saving: centred by its outer size at the Open-mode height, then grown downward.
+TEST_F(TextFileDialogTest, IsCentredForItsOpenModeHeight)
+{
+    openViewer();
+    TextFileDialog *d = OpenForSaving(session);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    const Twips &t = session.twips;
+    EXPECT_EQ(d->height(), t.toPxY(3390));
+    EXPECT_EQ(d->frameGeometry().topLeft(), centred(d, QSize(t.toPxX(7065), t.toPxY(2730)), 2));
+}
+
 TEST_F(TextFileDialogTest, JapaneseCaptions)
 {
     session.modes.LanguageMode = kJapanese;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,14 @@ protected:
         w->show();
         w->activateWindow();
         return QTest::qWaitForWindowActive(w);
+    }
+
+    // Where CentreOnScreen puts a window whose client area is client, by its outer size.
+    static QPoint centred(const QWidget *w, const QSize &client, int divisor)
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QSize outer = client + (w->frameGeometry().size() - w->size());
+        return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / divisor);
     }
 
     // Lets closed windows (WA_DeleteOnClose) go away.
