@@ -63,6 +63,9 @@ void PartPreview::showPart(const PartState &part)
         DrawPartGrid(p, w, h);
     }
     resize(picture_.size());
+    // Let go wholly outside the canvas, it could never be seen, placed or cancelled again.
+    if (parentWidget() && !geometry().intersects(parentWidget()->rect()))
+        move(0, 0);
     show();
     raise();
     update();

@@ -206,6 +206,11 @@ void PartsListWindow::loadFile(const QString &name)
         s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
         return;
     }
+    // A placement on a canvas without a Design would paint a part that no block holds.
+    if (!s_.ws.design.exists()) {
+        s_.messages->warn(this, windowTitle(), text::NoDesign);
+        return;
+    }
     LoadPart(s_, *dw, JoinName(s_.paths.PartsGroupFolder, name));
 }
 

@@ -186,6 +186,10 @@ void TextInputWindow::startTransmission()
         s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
         return;
     }
+    if (!s_.ws.design.exists()) {
+        s_.messages->warn(this, windowTitle(), text::NoDesign);
+        return;
+    }
     if (const auto bad = cp932::FindUnencodable(s)) {
         s_.messages->warn(this, windowTitle(), cp932::UnencodableMessage(*bad));
         return;

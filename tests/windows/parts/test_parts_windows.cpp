@@ -413,6 +413,24 @@ TEST_F(PartsWindows, OpenWithoutADesignWindowSaysSoAndLoadsNothing)
     EXPECT_EQ(session.ws.part.PartLastIndex, -1);
 }
 
+TEST_F(PartsWindows, OpenBeforeADesignExistsSaysSoAndShowsNothing)
+{
+    // A design window opened again after its Design was thrown away, not yet Set.
+    auto *dw = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
+                                                     [this] { return new DesignWindow(session, mode); });
+    ASSERT_FALSE(session.ws.design.exists());
+    writeGroups({{0, QStringLiteral("g")}});
+    PartsListWindow *w = openList();
+    writePart(QStringLiteral("g/p"), MakePart(1, 1, kRed));
+    load(QStringLiteral("p"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.last()->title, w->windowTitle());
+    EXPECT_EQ(messages.last()->text, text::NoDesign);
+    EXPECT_EQ(preview(dw), nullptr);
+    EXPECT_EQ(session.ws.part.PartLastIndex, -1);
+}
+
 // --- placement on the design window's canvas
 
 class Placement : public PartsWindows {
@@ -535,6 +553,22 @@ TEST_F(Placement, RightButtonCancelsAndTheNextLoadShowsThePreviewWhereItWas)
         ASSERT_EQ(b.kind, BLOCK_EMPTY);
     load(QStringLiteral("p"));
     EXPECT_EQ(p->pos(), QPoint(60, 20));
+}
+
+TEST_F(Placement, APreviewLeftOutsideTheCanvasComesBackToItsCorner)
+{
+    writePart(QStringLiteral("g/p"), MakePart(2, 2, kRed));
+    load(QStringLiteral("p"));
+    PartPreview *p = preview(design);
+    const QSize canvas = design->canvasWidget()->size();
+    // Let go beyond the canvas: nothing of the preview can be seen or clicked any more.
+    dragTo(p, canvas.width() + 40, 30);
+    load(QStringLiteral("p"));
+    EXPECT_EQ(p->pos(), QPoint(0, 0));
+    // A preview that still shows a corner stays where it was left.
+    dragTo(p, canvas.width() - 5, 30);
+    load(QStringLiteral("p"));
+    EXPECT_EQ(p->pos(), QPoint(canvas.width() - 5, 30));
 }
 
 TEST_F(Placement, ARegisteredAreaIsSavedFromSaveMode)

@@ -218,6 +218,21 @@ TEST_F(TextInput, TransmissionRefusesWhatItCannotWrite)
     EXPECT_EQ(messages.shown.size(), 3u);
 }
 
+TEST_F(TextInput, TransmissionBeforeADesignExistsSaysSoAndShowsNoLabel)
+{
+    // The design window opened again after its Design was thrown away, not yet Set.
+    design = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
+                                                   [this] { return new DesignWindow(session, mode); });
+    ASSERT_FALSE(session.ws.design.exists());
+    TextInputWindow *w = input();
+    w->Text1->setPlainText(QStringLiteral("A"));
+    w->Command2->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.last()->text, text::NoDesign);
+    EXPECT_TRUE(label()->isHidden());
+}
+
 TEST_F(TextInput, ADropAfterTheWindowClosedWritesNothing)
 {
     openDesign(10, 5);
