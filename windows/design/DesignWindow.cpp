@@ -132,6 +132,7 @@ struct DesignWindow::Private {
 
     bool realtime = false;
     bool cross = false;
+    bool laidOut = false;
     bool peekSaved = false;
     Colour shownColour = kWhite;
 
@@ -539,6 +540,12 @@ void DesignWindow::Private::buildPopup()
 void DesignWindow::Private::load()
 {
     CentreOnScreen(w, 3);
+    // The frame, and so the outer size, is known only once shown; a layout since then has
+    // placed the window for its Design and stays.
+    PlaceWhenFirstShown(w, [this] {
+        if (!laidOut)
+            CentreOnScreen(w, 3);
+    });
     const QString language = ReadSetting(s.paths.SettingsPath, settings::LanguageMode);
     switchLanguage(language == kJapanese);
     s.modes.AutoCloseMode = ReadSetting(s.paths.SettingsPath, settings::AutoCloseMode);
@@ -623,6 +630,7 @@ void DesignWindow::Private::layoutCanvas()
     in.bw = t().fromPxX(extra.width());
     in.bh = t().fromPxY(extra.height() + menuHeight);
     const CanvasLayoutResult r = LayoutCanvas(in);
+    laidOut = true;
 
     PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
     HScroll1->setValue(0);

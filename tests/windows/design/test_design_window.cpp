@@ -6,6 +6,7 @@
 #include "windows/common/OwnMessages.h"
 #include "windows/design/DesignTexts.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -167,6 +168,16 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
     EXPECT_EQ(action("menuOverWrite")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(action("menuSelAreaErase")->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(action("menuCross")->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+// A third of the free height down and centred across, by the outer size, frame included.
+TEST_F(MenuTest, OpensAThirdDownByItsOuterSize)
+{
+    openShown();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect outer = window->frameGeometry();
+    ASSERT_GT(outer.height(), window->height()); // the frame is known once shown
+    EXPECT_EQ(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 3));
 }
 
 TEST_F(MenuTest, EnglishSettingOpensInEnglish)
