@@ -87,6 +87,11 @@ CharTableDialog::CharTableDialog(Palettes &palettes, QWidget *parent)
         if (!name.isEmpty())
             Text1->setText(name);
     });
+    // A click on the entry already selected changes no selection, yet takes its name back.
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (item)
+            Text1->setText(item->text());
+    });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
         if (File1->selectedName().isEmpty())
             return;

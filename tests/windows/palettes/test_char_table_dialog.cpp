@@ -239,6 +239,21 @@ TEST_F(DialogTest, OpenLoadsTheSelectedTableAndDoubleClickAlwaysCloses)
     EXPECT_EQ(dialog(), nullptr);
 }
 
+TEST_F(DialogTest, EveryClickOnAnEntryCopiesItsNameEvenWhenAlreadySelected)
+{
+    writeFile(QStringLiteral("a"), "[Char]\r\n");
+    CharTableDialog *d = saveMode();
+    d->File1->refresh();
+    const QPoint at = d->File1->visualItemRect(d->File1->item(0)).center();
+    QTest::mouseClick(d->File1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("a"));
+    // Typed over, then the same entry clicked again: the box takes the entry's name back,
+    // so Save writes the file that was clicked.
+    d->Text1->setText(QStringLiteral("typed"));
+    QTest::mouseClick(d->File1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("a"));
+}
+
 TEST_F(DialogTest, DeleteAsksAndLeavesTheTableAndItsPathAlone)
 {
     writeFile(QStringLiteral("t1"), "[Char]\r\n1=A\r\n");
