@@ -88,11 +88,15 @@ void TextFileDialog::buildControls()
     Rule(this, "Line3", QRect(t.toPxX(6960), t.toPxY(120), 1, t.toPxY(2520)), Qt::white);
     Rule(this, "Line4", QRect(t.toPxX(5640), t.toPxY(2640), t.toPxX(1330), 1), Qt::white);
 
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+    // A click copies the name even when it is the one already selected (the user may have
+    // typed over it); moving through the list with the keys copies it too.
+    const auto copyName = [this] {
         const QString name = File1->selectedName();
         if (!name.isEmpty())
             Text1->setText(name);
-    });
+    };
+    connect(File1, &QListWidget::itemSelectionChanged, this, copyName);
+    connect(File1, &QListWidget::itemClicked, this, copyName);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
         // In Save mode a double-click only picks the name: opening would replace the
         // text the user is about to save.

@@ -148,6 +148,21 @@ TEST_F(TextFileDialogTest, OverwriteOnlyAfterYes)
     EXPECT_EQ(bytes(QStringLiteral("old")), QByteArray("after\r\n"));
 }
 
+// Every click copies the name, also a click on the name that is already selected.
+TEST_F(TextFileDialogTest, ClickingTheSelectedNameAgainPutsItBackIntoTheNameBox)
+{
+    put(QStringLiteral("old"), "before");
+    openViewer(QStringLiteral("after"));
+    TextFileDialog *d = OpenForSaving(session);
+    auto *list = d->findChild<FileList *>("File1");
+    auto *name = d->findChild<QLineEdit *>("Text1");
+    ASSERT_TRUE(list->selectName(QStringLiteral("old")));
+    name->setText(QStringLiteral("typed"));
+    const QRect item = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(name->text(), QStringLiteral("old"));
+}
+
 TEST_F(TextFileDialogTest, SaveRefreshesTheListAndKeepsTheTypedName)
 {
     put(QStringLiteral("a"), "1");
