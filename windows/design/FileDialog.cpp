@@ -255,8 +255,10 @@ void DesignFileDialog::saveTyped()
         return;
     }
     // Before Set there is nothing to write, and an empty design file could not be opened again.
-    if (!session_.ws.design.exists())
+    if (!session_.ws.design.exists()) {
+        Warn(session_, this, kSaveTitle, text::NoDesign);
         return;
+    }
     if (session_.paths.CharTablePath.isEmpty()) {
         Warn(session_, this, kSaveTitle, kNoTable);
         Session::call(session_.hooks.showCharTableDialog);

@@ -527,6 +527,11 @@ TEST_F(DesignFilesTest, SaveBeforeAnyDesignWritesNothing)
     ASSERT_TRUE(dialog()->Command2->isEnabled());
     shown().answerWhenEmpty = true;
     dialog()->Command2->click();
+    // Nothing to write, and the user is told so rather than left guessing.
+    ASSERT_EQ(shown().shown.size(), 1u);
+    EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(shown().last()->title, kSaveTitle);
+    EXPECT_EQ(shown().last()->text, text::NoDesign);
     EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kEmpty);
     EXPECT_FALSE(QFile::exists(info(QStringLiteral("A"))));
     EXPECT_TRUE(session.paths.DesignFilePath.isEmpty());
