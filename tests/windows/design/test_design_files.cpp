@@ -384,6 +384,20 @@ TEST_F(DesignFilesTest, MissingTableIsReportedAfterTheDesignIsShown)
     }
 }
 
+TEST_F(DesignFilesTest, UndoRightAfterOpeningGivesTheEmptyDesign)
+{
+    writeRedA(QStringLiteral("A"), QString());
+    setDesign(3, 3);
+    session.ws.design.DesignBlocks[0] = Block{BLOCK_HALF, QStringLiteral("x"), 0x00FF0000};
+    window->takeUndoSnapshot(); // a snapshot of the Design before, which Undo must not bring back
+    openByDialog(QStringLiteral("A"));
+    trigger("menuUndo");
+    ASSERT_EQ(session.ws.design.DesignBlocks.size(), 2u);
+    for (const Block &b : session.ws.design.DesignBlocks)
+        EXPECT_EQ(b, EmptyBlock());
+    EXPECT_EQ(window->canvasWidget()->grab().toImage().pixelColor(5, 10), QColor(Qt::white));
+}
+
 TEST_F(DesignFilesTest, SaveDesignFileStaysDisabledAfterOpeningUnlessSetWasUsed)
 {
     for (bool withSet : {false, true}) {
