@@ -134,6 +134,9 @@ void PartsListWindow::reloadGroups()
     if (Combo1->count() > 0) {
         Combo1->setCurrentIndex(0);
         chooseGroup(0);
+    } else {
+        // With no group on offer Open and Delete do nothing: offer no files either.
+        File1->clear();
     }
 }
 

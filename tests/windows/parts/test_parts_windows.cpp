@@ -388,6 +388,23 @@ TEST_F(PartsWindows, RenamingAGroupLeavesTheOldFolderAndOffersTheNewOne)
     EXPECT_FALSE(g->isVisible());
 }
 
+TEST_F(PartsWindows, NamesOfOnlySpacesLeaveNoGroupAndNoFilesOnOffer)
+{
+    writeGroups({{0, QStringLiteral("g")}});
+    PartsListWindow *w = openList();
+    writePart(QStringLiteral("g/p"), MakePart(1, 1, kRed));
+    w->File1->refresh();
+    ASSERT_EQ(w->File1->names(), QStringList{QStringLiteral("p")});
+
+    w->Command1->click();
+    groups()->Text1[0]->setText(QStringLiteral("   ")); // not empty, but stored as no name
+    groups()->Command1->click();
+    EXPECT_EQ(ReadGroupNames(session.paths.GroupIndexFile())[0], QString());
+    EXPECT_EQ(w->Combo1->count(), 0);
+    // The old group's files are no longer on offer: Open and Delete could not reach them.
+    EXPECT_TRUE(w->File1->names().isEmpty());
+}
+
 TEST_F(PartsWindows, GroupSaveLoadsTheListHiddenWhenItIsNotOpen)
 {
     OpenPartGroup(session);
