@@ -70,8 +70,14 @@ void TextTransmission::drop()
     const int col = PixelToCol(label->x());
     const int row = PixelToRow(label->y());
     // The window's text now, not the caption: a window closed meanwhile gives nothing.
-    const auto *input = s_.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
+    auto *input = s_.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
     const QString text = input ? input->text() : QString();
+    // Transmission checked the text of its moment; what was typed since enters here.
+    if (const auto bad = cp932::FindUnencodable(text)) {
+        if (s_.messages)
+            s_.messages->warn(input, input->windowTitle(), cp932::UnencodableMessage(*bad));
+        return;
+    }
     Paints paints;
     if (mode_ == TransmitMode::Horizontal)
         paints = WriteTextHorizontal(s_.ws.design, text, col, row);

@@ -233,6 +233,28 @@ TEST_F(TextInput, TransmissionBeforeADesignExistsSaysSoAndShowsNoLabel)
     EXPECT_TRUE(label()->isHidden());
 }
 
+TEST_F(TextInput, ADropRefusesACharacterTypedAfterTransmissionThatCannotBeStored)
+{
+    openDesign(10, 5);
+    TextInputWindow *w = input();
+    w->Text1->setPlainText(QStringLiteral("A"));
+    w->Command2->click();
+    // The drop writes the text as it is now, not as it was at Transmission.
+    w->Text1->setPlainText(QStringLiteral("A😀"));
+    dropAt(0, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.last()->text, cp932::UnencodableMessage({QStringLiteral("😀"), 1}));
+    for (const Block &b : session.ws.design.DesignBlocks)
+        ASSERT_EQ(b.kind, BLOCK_EMPTY);
+    // The label stays pending: with the text put right it can still be dropped.
+    EXPECT_FALSE(label()->isHidden());
+    w->Text1->setPlainText(QStringLiteral("B"));
+    dropAt(10, 0);
+    EXPECT_EQ(session.ws.design.at(1, 0), (Block{BLOCK_HALF, QStringLiteral("B"), kTransmitColour}));
+    EXPECT_TRUE(label()->isHidden());
+}
+
 TEST_F(TextInput, ADropAfterTheWindowClosedWritesNothing)
 {
     openDesign(10, 5);
