@@ -1,23 +1,13 @@
 #include "storage/CharTableFile.h"
 
 #include "model/Cp932.h"
+#include "model/Spaces.h"
 #include "storage/ProfileFile.h"
 
 namespace tess {
 namespace {
 
 const QString kSection = QStringLiteral("Char");
-
-// Only half-width spaces: a full-width space is a character a table may hold.
-QString trimSpaces(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.mid(a, b - a);
-}
 
 } // namespace
 
@@ -33,7 +23,7 @@ bool WriteCharTable(const QString &path, const CharTable &table)
 {
     ProfileEntries entries;
     for (int i = 0; i < kTableSlots; ++i) {
-        const QString value = trimSpaces(table[size_t(i)]);
+        const QString value = TrimHalfWidthSpaces(table[size_t(i)]);
         if (cp932::FindUnencodable(value))
             return false;
         entries.emplace_back(QString::number(i + 1), value);

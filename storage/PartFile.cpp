@@ -1,6 +1,7 @@
 #include "storage/PartFile.h"
 
 #include "model/Cp932.h"
+#include "model/Spaces.h"
 #include "storage/AtomicFile.h"
 #include "storage/DesignFile.h"
 #include "storage/Names.h"
@@ -30,16 +31,6 @@ bool wellFormed(const PartState &part)
     return part.PartWidth > 0 && part.PartHeight > 0 &&
            int(part.PartWidth) * int(part.PartHeight) == int(part.PartLastIndex) + 1 &&
            part.PartBuffer.size() == size_t(part.PartLastIndex) + 1;
-}
-
-QString trimSpaces(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.mid(a, b - a);
 }
 
 } // namespace
@@ -130,7 +121,7 @@ bool WriteGroupNames(const QString &groupIndexFile, const GroupNames &names)
 {
     ProfileEntries entries;
     for (int i = 0; i < kGroupSlots; ++i) {
-        const QString name = trimSpaces(names[size_t(i)]);
+        const QString name = TrimHalfWidthSpaces(names[size_t(i)]);
         if (cp932::FindUnencodable(name))
             return false;
         entries.emplace_back(QString::number(i), name);

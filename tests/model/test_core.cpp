@@ -2,6 +2,7 @@
 #include "model/Cp932.h"
 #include "model/DesignText.h"
 #include "model/Numbers.h"
+#include "model/Spaces.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,21 @@ TEST(NumbersTest, LeadingNumberAndRounding)
     EXPECT_EQ(NumberText(9.75), QStringLiteral("9.75"));
     EXPECT_EQ(NumberText(3225), QStringLiteral("3225"));
     EXPECT_EQ(NumberText(-120), QStringLiteral("-120"));
+}
+
+TEST(SpacesTest, OnlyHalfWidthSpacesAreTrimmedAndOnlyAtTheEnds)
+{
+    const struct {
+        QString text, trimmed;
+    } cases[] = {
+        {QStringLiteral("  A B  "), QStringLiteral("A B")},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("\u3000あ\u3000"), QStringLiteral("\u3000あ\u3000")}, // a full-width space is a character
+        {QStringLiteral("\tA "), QStringLiteral("\tA")},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TrimHalfWidthSpaces(c.text), c.trimmed) << c.text.toStdString();
 }
 
 TEST(DesignTest, CreatesOnlyValidSizes)
