@@ -8,6 +8,8 @@
 
 namespace tess {
 
+// LeavesFolder also stands for a control character (a line break, a tab): such a name is
+// refused with the same message.
 enum class NameProblem { None, LeavesFolder, Unencodable };
 
 struct NameCheck {
@@ -17,7 +19,8 @@ struct NameCheck {
 };
 
 // A name may never leave its folder: no '/', no NUL, not "." or "..". It must also be
-// writable in CP932, since the name ends up in profile files and lists.
+// writable in CP932 and on one line, since the name ends up in profile files and lists:
+// no control characters.
 // An empty name passes here; every caller has its own message for it.
 NameCheck CheckName(const QString &name);
 

@@ -93,6 +93,14 @@ bool hasSurrogate(const QString &s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
+// A line break in a name or value would store other lines than the one asked for.
+bool notOneLine(const QString &s) { return s.contains(u'\r') || s.contains(u'\n'); }
+
+bool storable(const QString &s, QByteArray &bytes)
+{
+    return !hasSurrogate(s) && !notOneLine(s) && cp932::Encode(s, bytes);
+}
+
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QByteArray readAll(const QString &file, bool *exists)
@@ -193,14 +201,13 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
 bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries)
 {
     QByteArray sectionBytes;
-    if (hasSurrogate(section) || !cp932::Encode(section, sectionBytes))
+    if (!storable(section, sectionBytes))
         return false;
     std::vector<QByteArray> newLines;
     newLines.reserve(entries.size());
     for (const auto &[key, value] : entries) {
         QByteArray keyBytes, valueBytes;
-        if (hasSurrogate(key) || hasSurrogate(value) || !cp932::Encode(key, keyBytes) ||
-            !cp932::Encode(value, valueBytes))
+        if (!storable(key, keyBytes) || !storable(value, valueBytes))
             return false;
         newLines.push_back(keyBytes + '=' + valueBytes);
     }

@@ -18,7 +18,8 @@ QString ProfileRead(const QString &file, const QString &section, const QString &
 // Stores key=value in section of file: an existing key is replaced in place, a missing key
 // is appended at the end of its section, a missing section at the end of the file, a missing
 // file is created. Every other line stays byte for byte. The file is replaced atomically.
-// Returns false when the file cannot be written or a text has no CP932 encoding.
+// Returns false when the file cannot be written, a text has no CP932 encoding or holds a
+// line break.
 bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value);
 
 // The same as ProfileWrite for each pair in turn, but the file is read once and replaced

@@ -250,6 +250,8 @@ TEST_F(DesignFileTest, ALongCharFileIsReadBackCutTo101Bytes)
 TEST_F(DesignFileTest, ADesignOrCharFileThatCannotBeStoredWritesNothing)
 {
     EXPECT_EQ(save(Make(1, 1), QStringLiteral("/t/表😀")), DesignFileError::Unencodable);
+    // A line break would leave CharFile cut short and a stray line in the information file.
+    EXPECT_EQ(save(Make(1, 1), QStringLiteral("/t/a\nb")), DesignFileError::WriteFailed);
     EXPECT_EQ(save(Design{}), DesignFileError::BadSize); // no Design yet: opening would refuse it
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

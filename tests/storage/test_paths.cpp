@@ -99,6 +99,11 @@ TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)
         {QStringLiteral("a/b"), NameProblem::LeavesFolder},
         {QStringLiteral("/etc"), NameProblem::LeavesFolder},
         {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), NameProblem::LeavesFolder},
+        // Pasted into a name box: it would break the profile line the name is stored on.
+        {QStringLiteral("a\nb"), NameProblem::LeavesFolder},
+        {QStringLiteral("a\r"), NameProblem::LeavesFolder},
+        {QStringLiteral("tab\t"), NameProblem::LeavesFolder},
+        {QStringLiteral("del\x7f"), NameProblem::LeavesFolder},
         {QStringLiteral("絵😀"), NameProblem::Unencodable},
         {QStringLiteral("鿿"), NameProblem::Unencodable},
     };

@@ -123,6 +123,27 @@ TEST_F(ProfileFileTest, RefusesTextCp932CannotStoreAndLeavesTheFile)
     EXPECT_EQ(ReadBytes(file()), QByteArray("[A]\r\nX=1\r\n"));
 }
 
+// A line break would store other lines than the one asked for: a value cut short, a key
+// or a section that was never written.
+TEST_F(ProfileFileTest, RefusesLineBreaksAndLeavesTheFile)
+{
+    const QByteArray before = "[A]\r\nX=1\r\n";
+    WriteBytes(file(), before);
+    const struct {
+        const char *section, *key, *value;
+    } cases[] = {
+        {"A", "X", "/t/a\nb"},
+        {"A", "X", "2\r\n[Language]\r\nMode=English"},
+        {"A", "X", "end\r"},
+        {"A", "X\nY", "1"},
+        {"A\r\n[B", "X", "1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_FALSE(ProfileWrite(file(), c.section, c.key, c.value)) << c.value;
+    EXPECT_FALSE(ProfileWriteKeys(file(), "A", {{"X", "2"}, {"Y", "a\nb"}}));
+    EXPECT_EQ(ReadBytes(file()), before);
+}
+
 TEST_F(ProfileFileTest, WritingSeveralKeysGivesTheSameFileAsOneAtATime)
 {
     const QByteArray starts[] = {
