@@ -9,6 +9,6 @@ inline const QString BadFileName = QStringLiteral("ファイル名に使用で�
 // P is the file name.
 inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を保存できませんでした").arg(name); }
 inline const QString NoDesignWindow = QStringLiteral("デザインウィンドウが開いていません");
-// The design window is open but holds no Design (not Set since it was opened again).
+// The design window is open but holds no Design yet (nothing Set or opened since it opened).
 inline const QString NoDesign = QStringLiteral("デザインが作成されていません");
 } // namespace tess::text
