@@ -28,12 +28,13 @@ bool RenameOver(const QString &temporary, const QString &target)
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(target);
     // A rename needs rights on the folder only; a file the user may not write stays as it
-    // is, and the file that replaces one keeps its rights.
+    // is, and the file that replaces one keeps its rights (where the file system can
+    // hold them: a save does not fail for want of that).
     struct stat old {};
     const bool exists = ::lstat(to.constData(), &old) == 0;
-    bool ok = !exists || ::access(to.constData(), W_OK) == 0;
+    const bool ok = !exists || ::access(to.constData(), W_OK) == 0;
     if (ok && exists && S_ISREG(old.st_mode))
-        ok = ::chmod(from.constData(), old.st_mode & 07777) == 0;
+        (void)::chmod(from.constData(), old.st_mode & 07777);
     if (!ok || std::rename(from.constData(), to.constData()) != 0) {
         QFile::remove(temporary);
         return false;
