@@ -5,7 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
-command -v import >/dev/null 2>&1 || { echo "SKIP: no import (ImageMagick) to read the canvas"; exit 0; }
+command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
 
 prog="$E2E_PROG_DIR"
 mkdir -p "$prog/Character"
