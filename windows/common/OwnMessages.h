@@ -11,4 +11,6 @@ inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を�
 inline const QString NoDesignWindow = QStringLiteral("デザインウィンドウが開いていません");
 // The design window is open but holds no Design yet (nothing Set or opened since it opened).
 inline const QString NoDesign = QStringLiteral("デザインが作成されていません");
+// A table dialog left open after the Character Table window closed: nothing to save.
+inline const QString NoCharTable = QStringLiteral("Character Table が開いていません");
 } // namespace tess::text

@@ -173,6 +173,14 @@ void CharTableDialog::closeIfAuto()
 void CharTableDialog::save()
 {
     Session &s = p_.session;
+    // Closed under the dialog (the design window closes the palettes): its slots are gone,
+    // and writing empty ones could wipe out the table the user meant to keep.
+    auto *window = s.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable));
+    if (!window) {
+        if (s.messages)
+            s.messages->warn(this, windowTitle(), text::NoCharTable);
+        return;
+    }
     const QString name = Text1->text();
     if (name.isEmpty()) {
         if (s.messages)
@@ -197,10 +205,7 @@ void CharTableDialog::save()
                                             QStringLiteral("同名ファイルが存在します．上書き保存しますか")))
             return;
     }
-    // With the Character Table closed there is nothing to save but empty slots.
-    auto *window = s.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable));
-    const CharTable table = window ? window->table() : CharTable{};
-    if (!WriteCharTable(path, table)) {
+    if (!WriteCharTable(path, window->table())) {
         if (s.messages)
             s.messages->warn(this, windowTitle(), text::SaveFailed(name));
         refreshList();

@@ -152,6 +152,28 @@ TEST_F(DialogTest, SaveAsksBeforeOverwritingAndADeclineWritesNothingButSetsThePa
     EXPECT_EQ(dialog(), nullptr); // Auto Close
 }
 
+TEST_F(DialogTest, SaveOnceTheCharacterTableIsClosedWritesNothingAndSaysWhy)
+{
+    // The design window closed the palettes under the dialog: saving now would write
+    // eighteen empty slots over the table the user meant to save.
+    const QByteArray kept = "[Char]\r\n1=A\r\n2=B\r\n";
+    writeFile(QStringLiteral("t1"), kept);
+    CharTableDialog *d = saveMode();
+    session.hooks.closePalettes();
+    ASSERT_EQ(charTable(), nullptr);
+    session.paths.CharTablePath = QStringLiteral("before");
+    d->Text1->setText(QStringLiteral("t1"));
+    messages.answers = {true};
+    click(d->Command2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].title, d->windowTitle());
+    EXPECT_EQ(messages.shown[0].text, text::NoCharTable);
+    EXPECT_EQ(readFile(QStringLiteral("t1")), kept);
+    EXPECT_EQ(session.paths.CharTablePath, QStringLiteral("before"));
+    EXPECT_EQ(dialog(), d);
+}
+
 TEST_F(DialogTest, SaveWithoutANameAsksForOne)
 {
     CharTableDialog *d = saveMode();
