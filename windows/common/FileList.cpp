@@ -8,9 +8,8 @@ namespace tess {
 QStringList PlainFiles(const QString &folder)
 {
     QDir dir(folder);
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    names.removeIf([](const QString &n) { return n.endsWith(QStringLiteral("$$$")); });
-    return names;
+    // Every plain file, a name ending in "$$$" too: it may be the user's own file.
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 FileList::FileList(QWidget *parent) : QListWidget(parent)

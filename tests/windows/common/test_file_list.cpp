@@ -25,7 +25,6 @@ protected:
         touch(root + "/b");
         touch(root + "/a.txt");
         touch(root + QStringLiteral("/ﾃﾞｻﾞｲﾝ１"));
-        touch(root + "/half.$$$"); // an unfinished save
         ASSERT_TRUE(QDir(root).mkdir("folder"));
         ASSERT_TRUE(QFile::link(root + "/folder", root + "/link-to-folder"));
     }
@@ -35,7 +34,8 @@ protected:
 
 TEST_F(FileListTest, ListsPlainFilesSortedByName)
 {
-    const QStringList expected{"a.txt", "b", QStringLiteral("ﾃﾞｻﾞｲﾝ１")};
+    touch(root + "/x$$$"); // a user may name a file like a temporary one
+    const QStringList expected{"a.txt", "b", "x$$$", QStringLiteral("ﾃﾞｻﾞｲﾝ１")};
     EXPECT_EQ(PlainFiles(root), expected);
     FileList list;
     ASSERT_TRUE(list.setFolder(root));
