@@ -162,7 +162,6 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
     const auto read = [&](const char *key, int capacity) {
         return ProfileRead(infoPath, kSection, QString::fromLatin1(key), QString(), capacity);
     };
-    const long long last = LeadingInteger(read("MaxRecord", 5));
     const int x = LeadingInteger(read("XSize", 5));
     const int y = LeadingInteger(read("YSize", 5));
     result.charFile = read("CharFile", 102);
@@ -172,17 +171,18 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
         result.error = DesignFileError::BadSize;
         return result;
     }
+    // MaxRecord only repeats the size. The records are the Design: one that a damaged count
+    // left unread would show empty, and the next save would wipe it from the file.
     const int count = loaded.BlockCount();
-    const int wanted = int(qBound(0LL, last + 1, (long long)count));
 
     QByteArray bytes;
     QFile f(recordPath);
-    if (wanted > 0 && f.open(QIODevice::ReadOnly))
-        bytes = f.read(qint64(wanted) * kRecordSize);
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.read(qint64(count) * kRecordSize);
 
     int present = 0;
     records::GlyphDecoder glyphs;
-    for (int k = 0; k < wanted; ++k) {
+    for (int k = 0; k < count; ++k) {
         const qsizetype at = qsizetype(k) * kRecordSize;
         const qsizetype available = qMin<qsizetype>(kRecordSize, bytes.size() - at);
         // The block stays empty unless its record reads whole.

@@ -148,10 +148,12 @@ TEST_F(DesignFileTest, RecordsThatAreNotThereLeaveTheirBlocksEmpty)
         int read, missing;
     } cases[] = {
         {"all there", "8", recA.repeated(9), 9, 0},
-        {"MaxRecord short of the size", "2", recA.repeated(9), 3, 6},
+        // A damaged count never hides records that are there: a save would wipe them.
+        {"MaxRecord short of the size", "2", recA.repeated(9), 9, 0},
         {"MaxRecord beyond the size", "20", recA.repeated(12), 9, 0},
-        {"MaxRecord negative", "-5", recA.repeated(9), 0, 9},
-        {"MaxRecord not a number: 0", "", recA.repeated(9), 1, 8},
+        {"MaxRecord negative", "-5", recA.repeated(9), 9, 0},
+        {"MaxRecord not a number", "", recA.repeated(9), 9, 0},
+        {"MaxRecord short and the file short", "2", recA.repeated(4), 4, 5},
         {"file short", "8", recA.repeated(4), 4, 5},
         {"last record ends after its colour", "8", recA.repeated(5).left(59), 5, 4},
         {"last record cut in its colour", "8", recA.repeated(5).left(58), 4, 5},
