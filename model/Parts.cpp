@@ -13,10 +13,11 @@ bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= si
 // The far edges are held one block past the Design's last column and row: that is as far
 // as the canvas's margin reaches, so a release there still gives its empty column or row,
 // and a release far outside gives the same part. At most 100 x 100 blocks, so
-// PartLastIndex always fits.
+// PartLastIndex always fits. A press in that margin starts a part of empty blocks there;
+// a start beyond it (left over from a larger Design) is refused.
 bool CopyPartArea(const Design &design, PartState &part, int startCol, int startRow, int endCol, int endRow)
 {
-    if (!HasGrid(design) || !design.contains(startCol, startRow))
+    if (!HasGrid(design) || startCol < 0 || startRow < 0 || startCol > design.XSize || startRow > design.YSize)
         return false;
     const long long w = std::min<long long>(std::llabs((long long)startCol - endCol) + 1, design.XSize - startCol + 1);
     const long long h = std::min<long long>(std::llabs((long long)startRow - endRow) + 1, design.YSize - startRow + 1);

@@ -118,13 +118,23 @@ TEST(PartCopyTest, LargestPartStillFitsItsIndex)
     EXPECT_EQ(Source(part.PartBuffer[size_t(98 * 100 + 98)]), 98 * 99 + 98);
 }
 
-TEST(PartCopyTest, RefusesAStartOutsideTheDesign)
+TEST(PartCopyTest, AStartInTheCanvasMarginGivesEmptyBlocks)
+{
+    const Design d = Numbered(10, 5);
+    PartState part;
+    ASSERT_TRUE(CopyPartArea(d, part, 10, 4, 12, 3));
+    EXPECT_EQ(part.PartWidth, 1); // held one block past the Design
+    EXPECT_EQ(part.PartHeight, 2);
+    EXPECT_EQ(part.PartBuffer, std::vector<Block>(2, EmptyBlock()));
+}
+
+TEST(PartCopyTest, RefusesAStartBeyondTheCanvasMargin)
 {
     const Design d = Numbered(10, 5);
     PartState part;
     CopyPartArea(d, part, 1, 1, 2, 2);
     const PartState before = part;
-    for (const auto &[c, r] : std::vector<std::pair<int, int>>{{10, 0}, {0, 5}, {-1, 0}, {0, -1}}) {
+    for (const auto &[c, r] : std::vector<std::pair<int, int>>{{11, 0}, {0, 6}, {-1, 0}, {0, -1}}) {
         EXPECT_FALSE(CopyPartArea(d, part, c, r, 3, 3)) << c << "," << r;
         EXPECT_EQ(part.PartBuffer, before.PartBuffer);
         EXPECT_EQ(part.PartLastIndex, before.PartLastIndex);
