@@ -1,5 +1,6 @@
 #include "windows/parts/PartGroupWindow.h"
 
+#include "model/Spaces.h"
 #include "storage/Names.h"
 #include "storage/PartFile.h"
 #include "windows/common/Fonts.h"
@@ -21,17 +22,6 @@ namespace {
 constexpr double kWidthTw = 4275;
 constexpr double kHeightTw = 4320;
 constexpr int kMaxNameLength = 30;
-
-// Leading and trailing half-width spaces only; a full-width space is part of the name.
-QString TrimSpaces(const QString &s)
-{
-    int b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 } // namespace
 
@@ -87,7 +77,7 @@ void PartGroupWindow::save()
     GroupNames names;
     const QDir parts(s_.paths.PartsFolder);
     for (int i = 0; i < kBoxes; ++i) {
-        names[size_t(i)] = TrimSpaces(Text1[size_t(i)]->text());
+        names[size_t(i)] = TrimHalfWidthSpaces(Text1[size_t(i)]->text());
         const QString &name = names[size_t(i)];
         if (name.isEmpty())
             continue;

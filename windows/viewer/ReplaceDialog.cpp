@@ -1,5 +1,6 @@
 #include "windows/viewer/ReplaceDialog.h"
 
+#include "model/Spaces.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
@@ -137,7 +138,7 @@ void ReplaceDialog::findNext()
         return;
     const QTextCursor c = box->textCursor();
     const int from = c.selectionEnd(); // the first character after the selection or the caret
-    const QString needle = search::TrimSpaces(Text1->text());
+    const QString needle = TrimHalfWidthSpaces(Text1->text());
     const int at = search::FindFrom(BoxText(box), needle, from, Check1->isChecked());
     if (at < 0) {
         if (session_.messages)

@@ -15,17 +15,6 @@ QString FoldCase(const QString &text)
     return out;
 }
 
-QString TrimSpaces(const QString &text)
-{
-    int b = 0;
-    int e = int(text.size());
-    while (b < e && text.at(b) == u' ')
-        ++b;
-    while (e > b && text.at(e - 1) == u' ')
-        --e;
-    return text.mid(b, e - b);
-}
-
 int FindFrom(const QString &text, const QString &needle, int from, bool matchCase)
 {
     if (needle.isEmpty() || from < 0 || from > text.size())

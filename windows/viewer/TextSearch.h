@@ -13,9 +13,6 @@ namespace tess::search {
 // original.
 QString FoldCase(const QString &text);
 
-// Removes half-width spaces (U+0020 only) at both ends.
-QString TrimSpaces(const QString &text);
-
 // Index of the first match of needle in text at or after from, or -1. An empty needle
 // never matches.
 int FindFrom(const QString &text, const QString &needle, int from, bool matchCase);

@@ -1,4 +1,5 @@
 // The rules behind the viewer's windows that need no screen: searching and the text file format.
+#include "model/Spaces.h"
 #include "windows/viewer/TextFile.h"
 #include "windows/viewer/TextSearch.h"
 
@@ -14,9 +15,9 @@ TEST(TextSearchRules, FoldsAsciiAndFullWidthLettersOnly)
 
 TEST(TextSearchRules, TrimRemovesHalfWidthSpacesOnly)
 {
-    EXPECT_EQ(search::TrimSpaces(QStringLiteral("  abc  ")), QStringLiteral("abc"));
-    EXPECT_EQ(search::TrimSpaces(QStringLiteral("\u3000a\t")), QStringLiteral("\u3000a\t"));
-    EXPECT_EQ(search::TrimSpaces(QStringLiteral("   ")), QString());
+    EXPECT_EQ(TrimHalfWidthSpaces(QStringLiteral("  abc  ")), QStringLiteral("abc"));
+    EXPECT_EQ(TrimHalfWidthSpaces(QStringLiteral("\u3000a\t")), QStringLiteral("\u3000a\t"));
+    EXPECT_EQ(TrimHalfWidthSpaces(QStringLiteral("   ")), QString());
 }
 
 TEST(TextSearchRules, FindFrom)
