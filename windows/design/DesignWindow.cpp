@@ -238,8 +238,8 @@ struct DesignWindow::Private {
         Area->hide();
         const bool copied = CopyPartArea(design(), s.ws.part, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol,
                                          mode.AreaEndRow);
-        // A selection that starts outside the Design has nothing to save; the part held
-        // before must not be offered under the new name.
+        // A selection that starts beyond the canvas (left over from a larger Design) has
+        // nothing to save; the part held before must not be offered under the new name.
         if (copied)
             Session::call(s.hooks.openPartsListForSave);
         mode.SelectingArea = false;
