@@ -2,6 +2,9 @@
 # Helpers for end-to-end runs of the real program in a throw-away program folder under Xvfb.
 # A script sources this file, calls e2e_init "$1" "$2" and then drives the program.
 
+# Window names, file names and typed text are UTF-8 whatever locale the caller has.
+export LC_ALL=C.UTF-8
+
 E2E_TPP=15          # twips per pixel at the 96 DPI the X server is started with
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 
