@@ -36,19 +36,23 @@ void Fill(Design &d, long long c1, long long r1, long long c2, long long r2, con
 
 bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
 
+// Whether a click at col fills anything, and whether it fills a full-width pair.
+bool ClickFills(const Design &design, const QString &glyph, int col, bool *full)
+{
+    if (glyph.isEmpty() || !HasGrid(design))
+        return false;
+    *full = GlyphWidth(glyph);
+    return !(*full && (col < 0 || col >= design.XSize - 1));
+}
+
 } // namespace
 
 StrokeResult ClickPreview(const Design &design, const QString &glyph, Colour colour, int col, int row)
 {
     StrokeResult res;
-    if (glyph.isEmpty() || !HasGrid(design))
-        return res;
-    const bool full = GlyphWidth(glyph);
-    if (full && (col < 0 || col >= design.XSize - 1))
-        return res;
-    const long long c = col;
+    bool full = false;
     Paint p{};
-    if (ClipRect(design, c, row, c + (full ? 1 : 0), row, p, colour))
+    if (ClickFills(design, glyph, col, &full) && ClipRect(design, col, row, col + (full ? 1LL : 0LL), row, p, colour))
         res.paints.push_back(p);
     return res;
 }
@@ -56,13 +60,10 @@ StrokeResult ClickPreview(const Design &design, const QString &glyph, Colour col
 StrokeResult ClickDraw(Design &design, const QString &glyph, Colour colour, int col, int row)
 {
     StrokeResult res;
-    if (glyph.isEmpty() || !HasGrid(design))
-        return res;
-    const bool full = GlyphWidth(glyph);
-    if (full && (col < 0 || col >= design.XSize - 1))
-        return res;
-    const long long c = col;
-    Fill(design, c, row, c + (full ? 1 : 0), row, Block{full ? BLOCK_FULL : BLOCK_HALF, glyph, colour}, res.paints);
+    bool full = false;
+    if (ClickFills(design, glyph, col, &full))
+        Fill(design, col, row, col + (full ? 1LL : 0LL), row, Block{full ? BLOCK_FULL : BLOCK_HALF, glyph, colour},
+             res.paints);
     return res;
 }
 
