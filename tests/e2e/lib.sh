@@ -206,3 +206,60 @@ e2e_screenshot_area() {
   fi
   e2e_log "screenshot $E2E_SHOTS/$name.png"
 }
+
+# --- the canvas under the pointer and on the screen (after e2e_open_design)
+
+# e2e_canvas_x X, e2e_canvas_y Y: a canvas pixel in design window coordinates; the canvas frame
+# stands at (60, 480) twips under the menu bar.
+e2e_canvas_x() { echo $((60 / E2E_TPP + $1)); }
+e2e_canvas_y() { echo $((E2E_MENUBAR + 480 / E2E_TPP + $1)); }
+# e2e_block_x C, e2e_block_y R: the middle of a block (10 x 20 pixels).
+e2e_block_x() { e2e_canvas_x $(($1 * 10 + 5)); }
+e2e_block_y() { e2e_canvas_y $(($1 * 20 + 10)); }
+
+# e2e_rgb WINDOW X Y: the colour of one pixel of a window as "r,g,b".
+e2e_rgb() {
+  import -window "$1" "$E2E_WORK/pixel.png" 2>/dev/null || e2e_fail "cannot read window $1"
+  convert "$E2E_WORK/pixel.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# e2e_expect_pixel WINDOW X Y COLOUR WHAT: fails unless the pixel shows COLOUR within 3 s (a
+# repaint may lag on a busy machine).
+e2e_expect_pixel() {
+  local got end=$((SECONDS + 3))
+  while :; do
+    got="$(e2e_rgb "$1" "$2" "$3")"
+    [ "$got" = "$4" ] && return 0
+    [ $SECONDS -ge $end ] && e2e_fail "$5 is $got, not $4"
+    sleep 0.2
+  done
+}
+
+# e2e_expect_block C R COLOUR WHAT: the same for the middle of a block of the design window.
+e2e_expect_block() { e2e_expect_pixel "$E2E_DESIGN" "$(e2e_block_x "$1")" "$(e2e_block_y "$2")" "$3" "block ($1, $2), $4"; }
+
+# e2e_drag_px WINDOW X1 Y1 X2 Y2 [KEY]: the left button from one pixel of the window to another,
+# with KEY (shift, ctrl) held when given.
+e2e_drag_px() {
+  local key="${6:-}"
+  xdotool mousemove --window "$1" "$2" "$3" sleep 0.2
+  [ -n "$key" ] && xdotool keydown "$key"
+  xdotool mousedown 1 sleep 0.2 mousemove --window "$1" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 )) sleep 0.1 \
+    mousemove --window "$1" "$4" "$5" sleep 0.2 mouseup 1 sleep 0.2
+  [ -n "$key" ] && xdotool keyup "$key"
+  sleep 0.3
+}
+
+# e2e_wait_written PATH: waits until the file exists and its size stays put; 1 when it did not.
+e2e_wait_written() {
+  local size=-1 now end=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -le $end ]; do
+    if [ -f "$1" ]; then
+      now="$(stat -c %s "$1")"
+      [ "$now" = "$size" ] && return 0
+      size="$now"
+    fi
+    sleep 0.2
+  done
+  return 1
+}

@@ -17,31 +17,10 @@ rec_blue_a() { printf '\x00\x00\x00\x00\x01\x00\x41\x00\x00\xff\x00\x00'; }
 rec_navy_b() { printf '\x00\x00\x00\x00\x01\x00\x42\x00\x00\x80\x00\x00'; }
 rec_red_full_a() { printf '\x00\x00\xff\xff\x02\x00\x82\xa0\xff\x00\x00\x00'; }
 
-# e2e_rgb WINDOW X Y: the colour of a pixel of the window, as "r,g,b".
-rgb() {
-  import -window "$1" "$E2E_WORK/pixel.png" 2>/dev/null || e2e_fail "cannot read window $1"
-  convert "$E2E_WORK/pixel.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-
-# The block (c, r) of the canvas as pixels of the design window: the canvas frame stands at
-# (60, 480) twips below the menu bar; a block is 10 x 20 pixels.
-block_x() { echo $((60 / E2E_TPP + $1 * 10 + 5)); }
-block_y() { echo $((menubar + 480 / E2E_TPP + $1 * 20 + 10)); }
-
-click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
-dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
-
 # From the start window's picture to the design window; sets $design and $menubar.
 open_design_window() {
-  local start h
-  start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
-  e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
-  design="$(e2e_wait_window 'デザイン|Design')" || e2e_fail "no design window"
-  sleep 0.5
-  # Before a Design the window has its designed client height, 5400 twips, under the menu bar.
-  eval "$(xdotool getwindowgeometry --shell "$design")"
-  menubar=$((HEIGHT - 5400 / E2E_TPP))
-  [ "$menubar" -ge 0 ] && [ "$menubar" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
+  e2e_open_design
+  design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 }
 
 # The design file dialog from the File menu: o opens, s saves. Prints its window id.
@@ -63,15 +42,15 @@ xdotool type --delay 80 '12' # two digits move the focus on to Y
 xdotool type --delay 80 '2'
 xdotool key Return
 tables="$(e2e_wait_window '文字表を開く|Open Character Table')" || e2e_fail "no table dialog after Set"
-dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table, t
+e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table, t
 palette="$(e2e_wait_window '文字表|Character')" || e2e_fail "the table did not open"
 sleep 0.5
 slot_x=$((600 / E2E_TPP + 12))
-click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # slot 1: A in blue
-click_px "$design" "$(block_x 0)" "$(block_y 0)"
-click_px "$design" "$(block_x 5)" "$(block_y 1)"
-click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8)) # slot 2: B in navy
-click_px "$design" "$(block_x 11)" "$(block_y 0)"
+e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # slot 1: A in blue
+e2e_click_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)"
+e2e_click_px "$design" "$(e2e_block_x 5)" "$(e2e_block_y 1)"
+e2e_click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8)) # slot 2: B in navy
+e2e_click_px "$design" "$(e2e_block_x 11)" "$(e2e_block_y 0)"
 
 dialog="$(file_dialog s)" || e2e_fail "no save dialog"
 e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
@@ -98,13 +77,13 @@ wait "$E2E_PID" 2>/dev/null
 e2e_start_program
 open_design_window
 dialog="$(file_dialog o)" || e2e_fail "no open dialog"
-dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # mine, the only design
+e2e_dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # mine, the only design
 e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "a double-click did not close the dialog"
 e2e_wait_window '文字表|Character' >/dev/null || e2e_fail "the design's table was not loaded"
 sleep 0.5
-[ "$(rgb "$design" "$(block_x 0)" "$(block_y 0)")" = 0,0,255 ] || e2e_fail "block (0, 0) is not blue"
-[ "$(rgb "$design" "$(block_x 11)" "$(block_y 0)")" = 0,0,128 ] || e2e_fail "block (11, 0) is not navy"
-[ "$(rgb "$design" "$(block_x 1)" "$(block_y 0)")" = 255,255,255 ] || e2e_fail "block (1, 0) is not white"
+[ "$(e2e_rgb "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)")" = 0,0,255 ] || e2e_fail "block (0, 0) is not blue"
+[ "$(e2e_rgb "$design" "$(e2e_block_x 11)" "$(e2e_block_y 0)")" = 0,0,128 ] || e2e_fail "block (11, 0) is not navy"
+[ "$(e2e_rgb "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)")" = 255,255,255 ] || e2e_fail "block (1, 0) is not white"
 e2e_screenshot_area design-opened "$design" "$(e2e_wait_window '文字表|Character')" # the table stands over the window
 
 # Save over write must write the file again, exactly as it was read.
@@ -117,11 +96,11 @@ cmp "$E2E_WORK/saved" "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "Save over wri
 printf '[Design]\r\nMaxRecord=1\r\nXSize=2\r\nYSize=1\r\nCharFile=%s\r\n' "$prog/Character/t" >"$prog/Information/a-hand"
 { rec_red_full_a; rec_red_full_a; } >"$prog/ﾃﾞｻﾞｲﾝ/a-hand"
 dialog="$(file_dialog o)" || e2e_fail "no open dialog the second time"
-dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # a-hand sorts first
+e2e_dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # a-hand sorts first
 e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "the dialog stayed open"
 sleep 0.8
-[ "$(rgb "$design" "$(block_x 0)" "$(block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's first block is not red"
-[ "$(rgb "$design" "$(block_x 1)" "$(block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's second block is not red"
+[ "$(e2e_rgb "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's first block is not red"
+[ "$(e2e_rgb "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's second block is not red"
 e2e_screenshot "$design" design-hand-made
 e2e_alive || e2e_fail "the program ended"
 echo "e2e design files: passed"

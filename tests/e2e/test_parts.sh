@@ -11,43 +11,6 @@ prog="$E2E_PROG_DIR"
 mkdir -p "$prog/Character"
 printf '[Char]\r\n1=\x82\xa0\r\n2=A\r\n' >"$prog/Character/t" # slot 1: あ in blue, slot 2: A in navy
 
-rgb() {
-  import -window "$1" "$E2E_WORK/pixel.png" 2>/dev/null || e2e_fail "cannot read window $1"
-  convert "$E2E_WORK/pixel.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-# Block (c, r) of the canvas in pixels of the design window: the frame is at (60, 480) twips
-# under the menu bar; a block is 10 x 20 pixels.
-block_x() { echo $((60 / E2E_TPP + $1 * 10 + 5)); }
-block_y() { echo $((menubar + 480 / E2E_TPP + $1 * 20 + 10)); }
-# A repaint may lag behind the pointer on a busy machine: look again for a few seconds.
-expect_pixel() { # window x y colour what
-  local got end=$((SECONDS + 3))
-  while :; do
-    got="$(rgb "$1" "$2" "$3")"
-    [ "$got" = "$4" ] && return 0
-    [ $SECONDS -ge $end ] && e2e_fail "$5 is $got, not $4"
-    sleep 0.2
-  done
-}
-expect_block() { expect_pixel "$design" "$(block_x "$1")" "$(block_y "$2")" "$3" "block ($1, $2), $4"; }
-# drag_px WINDOW X1 Y1 X2 Y2: the left button from one pixel of the window to another.
-drag_px() {
-  xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 mousedown 1 sleep 0.2 \
-    mousemove --window "$1" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 )) sleep 0.1 \
-    mousemove --window "$1" "$4" "$5" sleep 0.2 mouseup 1 sleep 0.3
-}
-wait_file() { # path: until it exists and its size stays put
-  local size=-1 now
-  for _ in $(seq 50); do
-    if [ -f "$1" ]; then
-      now="$(stat -c %s "$1")"
-      [ "$now" = "$size" ] && return 0
-      size="$now"
-    fi
-    sleep 0.2
-  done
-  return 1
-}
 hex() { od -An -v -tx1 "$@" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 # Record k (from 1) of a part file, without its padding: the 10 bytes before the glyph, the
@@ -72,20 +35,15 @@ save_design() { # name
   xdotool key ctrl+a
   xdotool type --delay 80 "$1"
   e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
-  wait_file "$prog/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
+  e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
   e2e_keys "$dialog" Escape
   e2e_wait_hidden 'Design file の保存' 5 || e2e_fail "the design save dialog stayed open"
 }
 
 e2e_start_xvfb
 e2e_start_program
-start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
-e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
-design="$(e2e_wait_window 'デザイン')" || e2e_fail "no design window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$design")"
-menubar=$((HEIGHT - 5400 / E2E_TPP))
-[ "$menubar" -ge 0 ] && [ "$menubar" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
+e2e_open_design 'デザイン'
+design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 4 and pick the table
 xdotool windowfocus "$design"
@@ -101,17 +59,17 @@ slot_x=$((600 / E2E_TPP + 12))
 
 # --- あ over blocks (1, 0) and (2, 0), A in (3, 0) and (1, 1)
 e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8))
-e2e_click_px "$design" "$(block_x 1)" "$(block_y 0)"
+e2e_click_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)"
 e2e_click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8))
-e2e_click_px "$design" "$(block_x 3)" "$(block_y 0)"
-e2e_click_px "$design" "$(block_x 1)" "$(block_y 1)"
+e2e_click_px "$design" "$(e2e_block_x 3)" "$(e2e_block_y 0)"
+e2e_click_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 1)"
 sleep 0.3
-expect_block 2 0 0,0,255 "the right half of あ"
-expect_block 3 0 0,0,128 "the first A"
+e2e_expect_block 2 0 0,0,255 "the right half of あ"
+e2e_expect_block 3 0 0,0,128 "the first A"
 
 # --- Select Parts Area (F6), drag from (1, 0) to (3, 1), Save to file (F7)
 e2e_keys "$design" F6
-drag_px "$design" "$(block_x 1)" "$(block_y 0)" "$(block_x 3)" "$(block_y 1)"
+e2e_drag_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)" "$(e2e_block_x 3)" "$(e2e_block_y 1)"
 e2e_keys "$design" F7
 plist="$(e2e_wait_window 'パーツリストの保存')" || e2e_fail "Save to file did not open the Parts List in save mode"
 
@@ -131,7 +89,7 @@ e2e_click_twips "$plist" $((60 + 2600)) $((3480 + 165))
 xdotool type --delay 80 'piece'
 e2e_click_twips "$plist" $((5640 + 547)) $((3480 + 165))
 part="$prog/ﾊﾟｰﾂﾘｽﾄ/shapes/piece"
-wait_file "$part" || e2e_fail "the part was not saved"
+e2e_wait_written "$part" || e2e_fail "the part was not saved"
 [ ! -e "$part\$\$\$" ] || e2e_fail "the temporary file was left behind"
 
 # Six records: (1, 0) and (2, 0) the pair あ in blue, (3, 0) and (1, 1) A in navy, (2, 1) and
@@ -158,11 +116,11 @@ sleep 0.5
 e2e_click_twips "$plist" $((5640 + 547)) $((2160 + 187))
 e2e_wait_hidden 'パーツリストの保存' 5 || e2e_fail "Close did not close the Parts List"
 preview_x=$((60 / E2E_TPP + 5)) preview_y=$((menubar + 480 / E2E_TPP + 10)) # block (0, 0) of the preview
-expect_block 0 0 0,0,255 "the preview's first block"
-expect_block 3 0 0,0,128 "the canvas right of the preview"
-drag_px "$design" "$preview_x" "$preview_y" $((preview_x + 40)) $((preview_y + 40))
-expect_block 0 0 255,255,255 "where the preview stood before the drag"
-expect_block 4 2 0,0,255 "the dragged preview"
+e2e_expect_block 0 0 0,0,255 "the preview's first block"
+e2e_expect_block 3 0 0,0,128 "the canvas right of the preview"
+e2e_drag_px "$design" "$preview_x" "$preview_y" $((preview_x + 40)) $((preview_y + 40))
+e2e_expect_block 0 0 255,255,255 "where the preview stood before the drag"
+e2e_expect_block 4 2 0,0,255 "the dragged preview"
 e2e_dclick_px "$design" $((preview_x + 40)) $((preview_y + 40))
 sleep 0.5
 e2e_screenshot_area parts-placed "$design" "$palette"
@@ -190,8 +148,8 @@ save_design undone
 cmp "$E2E_WORK/expected-undone" "$prog/ﾃﾞｻﾞｲﾝ/undone" || e2e_fail "Undo did not bring back the Design before the placement"
 
 # The placement emptied the character box: a click on the canvas draws nothing.
-e2e_click_px "$design" "$(block_x 9)" "$(block_y 3)"
+e2e_click_px "$design" "$(e2e_block_x 9)" "$(e2e_block_y 3)"
 sleep 0.3
-expect_block 9 3 255,255,255 "a click after the placement"
+e2e_expect_block 9 3 255,255,255 "a click after the placement"
 e2e_alive || e2e_fail "the program ended"
 echo "e2e parts: passed"

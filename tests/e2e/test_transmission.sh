@@ -11,49 +11,10 @@ prog="$E2E_PROG_DIR"
 mkdir -p "$prog/Character"
 printf '[Char]\r\n1=A\r\n' >"$prog/Character/t"
 
-rgb() {
-  import -window "$1" "$E2E_WORK/pixel.png" 2>/dev/null || e2e_fail "cannot read window $1"
-  convert "$E2E_WORK/pixel.png" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-# Block (c, r) of the canvas in pixels of the design window: the frame is at (60, 480) twips
-# under the menu bar; a block is 10 x 20 pixels.
-canvas_x() { echo $((60 / E2E_TPP + $1)); }
-canvas_y() { echo $((menubar + 480 / E2E_TPP + $1)); }
-block_x() { canvas_x $(($1 * 10 + 5)); }
-block_y() { canvas_y $(($1 * 20 + 10)); }
-# A repaint may lag behind the pointer on a busy machine: look again for a few seconds.
-expect_pixel() { # window x y colour what
-  local got end=$((SECONDS + 3))
-  while :; do
-    got="$(rgb "$1" "$2" "$3")"
-    [ "$got" = "$4" ] && return 0
-    [ $SECONDS -ge $end ] && e2e_fail "$5 is $got, not $4"
-    sleep 0.2
-  done
-}
-expect_block() { expect_pixel "$design" "$(block_x "$1")" "$(block_y "$2")" "$3" "block ($1, $2), $4"; }
-wait_file() { # path: until it exists and its size stays put
-  local size=-1 now
-  for _ in $(seq 50); do
-    if [ -f "$1" ]; then
-      now="$(stat -c %s "$1")"
-      [ "$now" = "$size" ] && return 0
-      size="$now"
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
 e2e_start_xvfb
 e2e_start_program
-start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
-e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
-design="$(e2e_wait_window 'デザイン')" || e2e_fail "no design window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$design")"
-menubar=$((HEIGHT - 5400 / E2E_TPP))
-[ "$menubar" -ge 0 ] && [ "$menubar" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
+e2e_open_design 'デザイン'
+design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 3; the table only so that the dialog is gone
 xdotool windowfocus "$design"
@@ -76,22 +37,22 @@ sleep 0.5
 
 # The label stands at the corner of the visible canvas, one row high and six blocks (59
 # pixels) wide. Its corners are read, clear of the centred text.
-expect_pixel "$design" "$(canvas_x 2)" "$(canvas_y 2)" 255,255,128 "canvas pixel (2, 2), the label's left end"
-expect_pixel "$design" "$(canvas_x 56)" "$(canvas_y 16)" 255,255,128 "canvas pixel (56, 16), the label's right end"
-expect_pixel "$design" "$(canvas_x 65)" "$(canvas_y 10)" 255,255,255 "canvas pixel (65, 10), right of the label"
+e2e_expect_pixel "$design" "$(e2e_canvas_x 2)" "$(e2e_canvas_y 2)" 255,255,128 "canvas pixel (2, 2), the label's left end"
+e2e_expect_pixel "$design" "$(e2e_canvas_x 56)" "$(e2e_canvas_y 16)" 255,255,128 "canvas pixel (56, 16), the label's right end"
+e2e_expect_pixel "$design" "$(e2e_canvas_x 65)" "$(e2e_canvas_y 10)" 255,255,255 "canvas pixel (65, 10), right of the label"
 
 # Drag it by a point inside, 30 pixels right and 20 down: its corner lands in block (3, 1).
-grab_x="$(canvas_x 4)" grab_y="$(canvas_y 9)"
+grab_x="$(e2e_canvas_x 4)" grab_y="$(e2e_canvas_y 9)"
 xdotool mousemove --window "$design" "$grab_x" "$grab_y" sleep 0.2 mousedown 1 sleep 0.2 \
   mousemove --window "$design" $((grab_x + 15)) $((grab_y + 10)) sleep 0.1 \
   mousemove --window "$design" $((grab_x + 30)) $((grab_y + 20)) sleep 0.2 mouseup 1
 sleep 0.5
 # A, the pair あ, ｱ and the pair い from (3, 1) on, all light yellow; nothing beside them.
-for c in 3 4 5 6 7 8; do expect_block "$c" 1 255,255,128 "the dropped text"; done
-expect_block 2 1 255,255,255 "left of the dropped text"
-expect_block 9 1 255,255,255 "right of the dropped text"
-expect_block 0 0 255,255,255 "where the label stood"
-expect_block 3 2 255,255,255 "below the dropped text"
+for c in 3 4 5 6 7 8; do e2e_expect_block "$c" 1 255,255,128 "the dropped text"; done
+e2e_expect_block 2 1 255,255,255 "left of the dropped text"
+e2e_expect_block 9 1 255,255,255 "right of the dropped text"
+e2e_expect_block 0 0 255,255,255 "where the label stood"
+e2e_expect_block 3 2 255,255,255 "below the dropped text"
 
 # The input window stands over the design window's tool row: Close it (its text has done
 # its work once the label is dropped).
@@ -107,7 +68,7 @@ dialog="$(e2e_wait_window 'テキストファイルの保存')" || e2e_fail "no 
 e2e_click_twips "$dialog" $((120 + 2600)) $((3000 + 165)) # the name box
 xdotool type --delay 80 'sent'
 e2e_click_twips "$dialog" $((5760 + 547)) $((3000 + 175)) # Save
-wait_file "$prog/ﾃｷｽﾄ/sent" || e2e_fail "the text was not saved"
+e2e_wait_written "$prog/ﾃｷｽﾄ/sent" || e2e_fail "the text was not saved"
 
 # Three lines of ten bytes, each with CR LF, and the CR LF that saving adds: the middle line
 # holds three spaces, A, あ (82 A0), ｱ (B1), い (82 A2) and one space.
