@@ -7,8 +7,9 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick
+  fonts-ipafont-gothic fonts-liberation2 fonts-vlgothic qt6-translations-l10n
+  xvfb xauth xdotool x11-utils imagemagick xclip
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 
 missing=()

@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "${TESS_BUILD_DIR:-$root/build}" ${TESS_CMAKE_ARGS:-}
 cd "${TESS_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "${TESS_JOBS:-$(nproc)}" --timeout 600
