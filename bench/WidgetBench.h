@@ -1,5 +1,7 @@
 #pragma once
 // The main() of the benchmarks that make windows: offscreen, with the designed fonts.
+#include "tests/support/RecordingHelp.h"
+#include "tests/support/ScriptedMessages.h"
 #include "windows/common/Fonts.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // next to its two halves (reading the files, showing the Design) to see where time goes.
 #include "storage/DesignFile.h"
 #include "storage/Paths.h"
+#include "tests/support/ScriptedMessages.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"

@@ -25,20 +25,4 @@ public:
     virtual void request(QWidget *owner, HelpCommand command, int context = 0) = 0;
 };
 
-// Remembers the last request; tests install it.
-class RecordingHelp final : public Help {
-public:
-    QWidget *owner = nullptr;
-    HelpCommand command = HelpCommand::Quit;
-    int context = -1;
-    int count = 0;
-    void request(QWidget *o, HelpCommand c, int ctx) override
-    {
-        owner = o;
-        command = c;
-        context = ctx;
-        ++count;
-    }
-};
-
 } // namespace tess

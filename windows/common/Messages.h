@@ -1,9 +1,6 @@
 #pragma once
-// The three message box forms the program uses. Tests install ScriptedMessages.
+// The three message box forms the program uses. Tests install a scripted answerer (tests/support).
 #include <QString>
-
-#include <deque>
-#include <vector>
 
 class QWidget;
 
@@ -27,27 +24,6 @@ public:
     bool ask(QWidget *parent, const QString &title, const QString &text) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
     void inform(QWidget *parent, const QString &title, const QString &text) override;
-};
-
-// Records every box and answers questions from a script (No once the script is used up).
-class ScriptedMessages final : public Messages {
-public:
-    struct Shown {
-        MessageIcon icon;
-        QString title;
-        QString text;
-    };
-
-    std::deque<bool> answers;
-    bool answerWhenEmpty = false;
-    std::vector<Shown> shown;
-
-    bool ask(QWidget *, const QString &title, const QString &text) override;
-    void warn(QWidget *, const QString &title, const QString &text) override;
-    void inform(QWidget *, const QString &title, const QString &text) override;
-
-    const Shown *last() const { return shown.empty() ? nullptr : &shown.back(); }
-    void clear() { shown.clear(); }
 };
 
 } // namespace tess

@@ -2,6 +2,7 @@
 #include "app/PressLabel.h"
 #include "app/Shell.h"
 #include "app/StartWindow.h"
+#include "tests/support/LastMessage.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/viewer/Install.h"

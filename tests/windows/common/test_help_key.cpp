@@ -1,4 +1,5 @@
 // F1: the focused control's own topic, else the window's.
+#include "tests/support/LastMessage.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 

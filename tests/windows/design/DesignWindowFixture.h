@@ -1,5 +1,6 @@
 #pragma once
 // A fresh session with a design window, scripted messages and recorded hooks.
+#include "tests/support/LastMessage.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/Canvas.h"

@@ -3,6 +3,7 @@
 #include "model/Cp932.h"
 #include "storage/DesignFile.h"
 #include "storage/Paths.h"
+#include "tests/support/LastMessage.h"
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
@@ -374,9 +375,9 @@ TEST_F(DesignFilesTest, MissingTableIsReportedAfterTheDesignIsShown)
         openByDialog(QStringLiteral("A"));
         messages.onWarn = nullptr;
         ASSERT_EQ(shown().shown.size(), 1u);
-        EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown().last()->title, kOpenTitle);
-        EXPECT_EQ(shown().last()->text, QStringLiteral("Character Table が見つかりませんでした"));
+        EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
+        EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("Character Table が見つかりませんでした"));
         EXPECT_EQ(xWhenShown, 2);
         EXPECT_EQ(tablesLoaded, 0);
         EXPECT_EQ(session.paths.CharTablePath, c.charFile);
@@ -421,9 +422,9 @@ TEST_F(DesignFilesTest, OpenWithNothingSelectedAsksForAFile)
     showOpen();
     dialog()->Command7->click();
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(shown().last()->title, kOpenTitle);
-    EXPECT_EQ(shown().last()->text, QStringLiteral("Design file を選択してください"));
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("Design file を選択してください"));
     EXPECT_EQ(dialog()->focusWidget(), dialog()->Text1);
     EXPECT_FALSE(session.ws.design.exists());
 }
@@ -443,7 +444,7 @@ TEST_F(DesignFilesTest, ClickedNameIsSavedOverAfterYes)
     shown().answers = {true};
     dialog()->Command2->click();
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(LastMessage(shown()).title, QStringLiteral("ファイル保存"));
     EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), DesignRecord(session.ws.design.DesignBlocks[0]) + kEmpty);
     const QByteArray infoBytes = ReadAll(info(QStringLiteral("A")));
     EXPECT_TRUE(infoBytes.startsWith(Info(2, 1, table(QStringLiteral("Animals")))));
@@ -510,9 +511,9 @@ TEST_F(DesignFilesTest, SaveWithoutATableAsksForOneAndWritesNothing)
     session.paths.CharTablePath.clear();
     saveByDialog(QStringLiteral("N"));
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
-    EXPECT_EQ(shown().last()->text, QStringLiteral("Design に使用した Character Table を指定してください"));
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("Design に使用した Character Table を指定してください"));
     EXPECT_EQ(tableDialogShown, 1);
     EXPECT_TRUE(PlainFiles(session.paths.DesignFolder).isEmpty());
     EXPECT_TRUE(PlainFiles(session.paths.InformationFolder).isEmpty());
@@ -525,8 +526,8 @@ TEST_F(DesignFilesTest, SaveWithAnEmptyNameAsksForOne)
     session.paths.CharTablePath = table(QStringLiteral("t"));
     saveByDialog(QString());
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
-    EXPECT_EQ(shown().last()->text, QStringLiteral("ファイル名を入力してください"));
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("ファイル名を入力してください"));
     EXPECT_EQ(dialog()->focusWidget(), dialog()->Text1);
     EXPECT_TRUE(PlainFiles(session.paths.DesignFolder).isEmpty());
 }
@@ -543,9 +544,9 @@ TEST_F(DesignFilesTest, SaveBeforeAnyDesignWritesNothing)
     dialog()->Command2->click();
     // Nothing to write, and the user is told so rather than left guessing.
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
-    EXPECT_EQ(shown().last()->text, text::NoDesign);
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).text, text::NoDesign);
     EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kEmpty);
     EXPECT_FALSE(QFile::exists(info(QStringLiteral("A"))));
     EXPECT_TRUE(session.paths.DesignFilePath.isEmpty());
@@ -581,9 +582,9 @@ TEST_F(DesignFilesTest, SaveAnsweredNoWritesNothingButCtrlSThenWritesThatDesign)
     shown().answers = {false};
     saveByDialog(QStringLiteral("B"));
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Question);
-    EXPECT_EQ(shown().last()->title, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(shown().last()->text, QStringLiteral("同名ファイルが存在します．上書き保存しますか"));
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Question);
+    EXPECT_EQ(LastMessage(shown()).title, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("同名ファイルが存在します．上書き保存しますか"));
     EXPECT_EQ(ReadAll(record(QStringLiteral("B"))), kEmpty.repeated(4));
     EXPECT_EQ(session.paths.DesignFilePath, record(QStringLiteral("B")));
     EXPECT_EQ(session.paths.DesignInfoPath, info(QStringLiteral("B")));
@@ -654,9 +655,9 @@ TEST_F(DesignFilesTest, RefusedNamesChangeNoPathAndWriteNothing)
         shown().clear();
         saveByDialog(c.name);
         ASSERT_EQ(shown().shown.size(), 1u);
-        EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown().last()->title, kSaveTitle);
-        EXPECT_EQ(shown().last()->text, c.message);
+        EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+        EXPECT_EQ(LastMessage(shown()).text, c.message);
         EXPECT_EQ(session.paths.DesignFilePath, record(QStringLiteral("A")));
         EXPECT_EQ(session.paths.DesignInfoPath, info(QStringLiteral("A")));
     }
@@ -669,8 +670,8 @@ TEST_F(DesignFilesTest, RefusedNamesChangeNoPathAndWriteNothing)
     shown().clear();
     openByDialog(odd);
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, kOpenTitle);
-    EXPECT_EQ(shown().last()->text, QStringLiteral("「\U0001F600」は保存できない文字です (Shift_JIS にない文字)"));
+    EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("「\U0001F600」は保存できない文字です (Shift_JIS にない文字)"));
     EXPECT_EQ(session.paths.DesignFilePath, record(QStringLiteral("A")));
 }
 
@@ -705,9 +706,9 @@ TEST_F(DesignFilesTest, BadDesignFileIsRefusedAndTheOpenDesignStays)
         openByDialog(QStringLiteral("bad"));
         settle();
         ASSERT_EQ(shown().shown.size(), 1u);
-        EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown().last()->title, kOpenTitle);
-        EXPECT_EQ(shown().last()->text, text::BadDesignFile);
+        EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
+        EXPECT_EQ(LastMessage(shown()).text, text::BadDesignFile);
         EXPECT_EQ(session.ws.design.XSize, 2);
         EXPECT_EQ(session.ws.design.YSize, 1);
         EXPECT_EQ(session.ws.design.DesignBlocks, blocks);
@@ -733,9 +734,9 @@ TEST_F(DesignFilesTest, FailedWritesAreReportedAndKeepTheOldFiles)
     session.paths.CharTablePath = table(QStringLiteral("t"));
     saveByDialog(QStringLiteral("X"));
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
-    EXPECT_EQ(shown().last()->text, QStringLiteral("X を保存できませんでした"));
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("X を保存できませんでした"));
     EXPECT_EQ(ReadAll(info(QStringLiteral("X"))), oldInfo);
     settle();
     EXPECT_NE(dialog(), nullptr);
@@ -748,7 +749,7 @@ TEST_F(DesignFilesTest, FailedWritesAreReportedAndKeepTheOldFiles)
     shown().answers = {true};
     saveByDialog(QStringLiteral("A"));
     ASSERT_EQ(shown().shown.size(), 2u); // the overwrite question, then the refusal
-    EXPECT_EQ(shown().last()->text, QStringLiteral("「\U0001F600」は保存できない文字です (Shift_JIS にない文字)"));
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("「\U0001F600」は保存できない文字です (Shift_JIS にない文字)"));
     EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kRedA + kRedA);
     EXPECT_EQ(ReadAll(info(QStringLiteral("A"))), oldA);
 
@@ -756,7 +757,7 @@ TEST_F(DesignFilesTest, FailedWritesAreReportedAndKeepTheOldFiles)
     shown().clear();
     trigger("menuOverWrite");
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
 }
 
 // --- deleting
@@ -774,9 +775,9 @@ TEST_F(DesignFilesTest, DeleteRemovesBothFilesAndLeavesTheOpenDesign)
     shown().answers = {false};
     d->Command3->click();
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->icon, MessageIcon::Question);
-    EXPECT_EQ(shown().last()->title, QStringLiteral("削除の確認"));
-    EXPECT_EQ(shown().last()->text, QStringLiteral("A　を削除します．よろしいですか？"));
+    EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Question);
+    EXPECT_EQ(LastMessage(shown()).title, QStringLiteral("削除の確認"));
+    EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("A　を削除します．よろしいですか？"));
     EXPECT_TRUE(QFile::exists(record(QStringLiteral("A"))));
 
     shown().answers = {true};
@@ -829,8 +830,8 @@ TEST_F(DesignFilesTest, OpenAndSaveDoNothingOnceTheDesignWindowIsGone)
     d->Text1->setText(QStringLiteral("N"));
     d->Command2->click();
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, kSaveTitle);
-    EXPECT_EQ(shown().last()->text, text::NoDesignWindow);
+    EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+    EXPECT_EQ(LastMessage(shown()).text, text::NoDesignWindow);
     EXPECT_FALSE(QFile::exists(record(QStringLiteral("N"))));
     EXPECT_TRUE(session.paths.DesignFilePath.isEmpty());
 
@@ -839,8 +840,8 @@ TEST_F(DesignFilesTest, OpenAndSaveDoNothingOnceTheDesignWindowIsGone)
     d->openSelected(); // the double-click's way, whatever the mode
 
     ASSERT_EQ(shown().shown.size(), 1u);
-    EXPECT_EQ(shown().last()->title, kOpenTitle);
-    EXPECT_EQ(shown().last()->text, text::NoDesignWindow);
+    EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
+    EXPECT_EQ(LastMessage(shown()).text, text::NoDesignWindow);
     EXPECT_EQ(session.ws.design.DesignBlocks, blocks);
     EXPECT_TRUE(session.paths.DesignFilePath.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh session with the palettes installed, a scratch Character folder, scripted
 // message boxes and recorded help requests.
+#include "tests/support/LastMessage.h"
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
 #include "windows/palettes/CharTableDialog.h"

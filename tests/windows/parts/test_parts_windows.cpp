@@ -2,6 +2,7 @@
 #include "model/Cp932.h"
 #include "storage/PartFile.h"
 #include "storage/Paths.h"
+#include "tests/support/LastMessage.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Messages.h"
 #include "windows/common/OwnMessages.h"
@@ -243,9 +244,9 @@ TEST_F(PartsWindows, WithoutGroupsTheListIsEmptyAndSaveSendsToTheGroupWindow)
     w->Text1->setText(QStringLiteral("p"));
     w->Command5->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Information);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("パーツの保存"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("パーツグループを作成してから保存してください"));
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Information);
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("パーツの保存"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("パーツグループを作成してから保存してください"));
     EXPECT_NE(groups(), nullptr);
     EXPECT_EQ(QDir(session.paths.PartsFolder).entryList(QDir::Files), QStringList{QStringLiteral("stray")});
 }
@@ -262,16 +263,15 @@ TEST_F(PartsWindows, SaveAsksBeforeOverwritingAndNoLeavesTheOldFile)
 
     w->Text1->clear();
     w->Command5->click();
-    ASSERT_NE(messages.last(), nullptr);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("Save Parts List"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("ファイル名を入力してください"));
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("Save Parts List"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("ファイル名を入力してください"));
 
     w->Text1->setText(QStringLiteral("p"));
     messages.answers = {false};
     w->Command5->click();
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Question);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("同名ファイルが存在します．上書き保存しますか"));
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Question);
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("同名ファイルが存在します．上書き保存しますか"));
     EXPECT_EQ(QFileInfo(old.fileName()).size(), 3);
 
     messages.answers = {true};
@@ -291,16 +291,15 @@ TEST_F(PartsWindows, SaveRefusesNamesThatLeaveTheFolderAndReportsAFailedWrite)
     for (const QString &name : {QStringLiteral("../p"), QStringLiteral("..")}) {
         w->Text1->setText(name);
         w->Command5->click();
-        ASSERT_NE(messages.last(), nullptr);
-        EXPECT_EQ(messages.last()->text, text::BadFileName) << name.toStdString();
+        EXPECT_EQ(LastMessage(messages).text, text::BadFileName) << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(partsPath(QStringLiteral("p"))));
 
     QDir(partsPath(QStringLiteral("g"))).removeRecursively();
     w->Text1->setText(QStringLiteral("p"));
     w->Command5->click();
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.last()->text, text::SaveFailed(QStringLiteral("p")));
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(messages).text, text::SaveFailed(QStringLiteral("p")));
     EXPECT_TRUE(w->isVisible());
 }
 
@@ -313,8 +312,8 @@ TEST_F(PartsWindows, DeleteAsksWithTheFileName)
     ASSERT_TRUE(w->File1->selectName(QStringLiteral("p")));
     messages.answers = {false, true};
     w->Command6->click();
-    EXPECT_EQ(messages.last()->title, QStringLiteral("削除の確認"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("p　を削除します．よろしいですか？"));
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("削除の確認"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("p　を削除します．よろしいですか？"));
     EXPECT_TRUE(QFileInfo::exists(partsPath(QStringLiteral("g/p"))));
     w->Command6->click();
     EXPECT_FALSE(QFileInfo::exists(partsPath(QStringLiteral("g/p"))));
@@ -329,8 +328,8 @@ TEST_F(PartsWindows, GroupSaveNeedsTheFirstName)
     g->Text1[1]->setText(QStringLiteral("b"));
     g->Command1->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("ﾊﾟｰﾂﾘｽﾄｸﾞﾙｰﾌﾟのファイル保存"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("グループ名を入力してください"));
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("ﾊﾟｰﾂﾘｽﾄｸﾞﾙｰﾌﾟのファイル保存"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("グループ名を入力してください"));
     EXPECT_FALSE(QFileInfo::exists(session.paths.GroupIndexFile()));
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(list(), nullptr);
@@ -356,7 +355,7 @@ TEST_F(PartsWindows, GroupNamesThatCannotBeFoldersAreRefusedAndNothingIsSaved)
         messages.clear();
         g->Command1->click();
         ASSERT_EQ(messages.shown.size(), 1u) << c.name.toStdString();
-        EXPECT_EQ(messages.last()->text, c.message) << c.name.toStdString();
+        EXPECT_EQ(LastMessage(messages).text, c.message) << c.name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(session.paths.GroupIndexFile()));
         EXPECT_FALSE(QFileInfo::exists(partsPath(QStringLiteral("ok"))));
     }
@@ -425,8 +424,7 @@ TEST_F(PartsWindows, OpenWithoutADesignWindowSaysSoAndLoadsNothing)
     w->File1->refresh();
     w->File1->selectName(QStringLiteral("p"));
     w->Command7->click();
-    ASSERT_NE(messages.last(), nullptr);
-    EXPECT_EQ(messages.last()->text, text::NoDesignWindow);
+    EXPECT_EQ(LastMessage(messages).text, text::NoDesignWindow);
     EXPECT_EQ(session.ws.part.PartLastIndex, -1);
 }
 
@@ -441,9 +439,9 @@ TEST_F(PartsWindows, OpenBeforeADesignExistsSaysSoAndShowsNothing)
     writePart(QStringLiteral("g/p"), MakePart(1, 1, kRed));
     load(QStringLiteral("p"));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.last()->title, w->windowTitle());
-    EXPECT_EQ(messages.last()->text, text::NoDesign);
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(messages).title, w->windowTitle());
+    EXPECT_EQ(LastMessage(messages).text, text::NoDesign);
     EXPECT_EQ(preview(dw), nullptr);
     EXPECT_EQ(session.ws.part.PartLastIndex, -1);
 }

@@ -1,6 +1,7 @@
 // The text transmission window and dropping its text onto the real design window.
 #include "model/Cp932.h"
 #include "model/Transmission.h"
+#include "tests/support/LastMessage.h"
 #include "windows/common/Messages.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
@@ -178,9 +179,9 @@ TEST_F(TextInput, VerRefusesHalfWidthCharactersAndEmptiesTheText)
         messages.clear();
         w->Text1->setPlainText(typed);
         ASSERT_EQ(messages.shown.size(), 1u) << typed.toStdString();
-        EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(messages.last()->title, QStringLiteral("Edit Text"));
-        EXPECT_EQ(messages.last()->text, QStringLiteral("縦書きは，全角文字のみ可能です"));
+        EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(messages).title, QStringLiteral("Edit Text"));
+        EXPECT_EQ(LastMessage(messages).text, QStringLiteral("縦書きは，全角文字のみ可能です"));
         EXPECT_TRUE(w->Text1->toPlainText().isEmpty());
         EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
     }
@@ -203,17 +204,17 @@ TEST_F(TextInput, TransmissionRefusesWhatItCannotWrite)
     TextInputWindow *w = input();
     w->Command2->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("文字列の転送"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("文字を入力してください"));
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("文字列の転送"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("文字を入力してください"));
 
     w->Text1->setPlainText(QStringLiteral("A"));
     w->Command2->click(); // no design window
-    EXPECT_EQ(messages.last()->text, text::NoDesignWindow);
+    EXPECT_EQ(LastMessage(messages).text, text::NoDesignWindow);
 
     openDesign(10, 5);
     w->Text1->setPlainText(QStringLiteral("A😀"));
     w->Command2->click();
-    EXPECT_EQ(messages.last()->text, cp932::UnencodableMessage({QStringLiteral("😀"), 1}));
+    EXPECT_EQ(LastMessage(messages).text, cp932::UnencodableMessage({QStringLiteral("😀"), 1}));
     EXPECT_TRUE(label()->isHidden());
     EXPECT_EQ(messages.shown.size(), 3u);
 }
@@ -228,8 +229,8 @@ TEST_F(TextInput, TransmissionBeforeADesignExistsSaysSoAndShowsNoLabel)
     w->Text1->setPlainText(QStringLiteral("A"));
     w->Command2->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.last()->text, text::NoDesign);
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(messages).text, text::NoDesign);
     EXPECT_TRUE(label()->isHidden());
 }
 
@@ -243,8 +244,8 @@ TEST_F(TextInput, ADropRefusesACharacterTypedAfterTransmissionThatCannotBeStored
     w->Text1->setPlainText(QStringLiteral("A😀"));
     dropAt(0, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.last()->text, cp932::UnencodableMessage({QStringLiteral("😀"), 1}));
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(LastMessage(messages).text, cp932::UnencodableMessage({QStringLiteral("😀"), 1}));
     for (const Block &b : session.ws.design.DesignBlocks)
         ASSERT_EQ(b.kind, BLOCK_EMPTY);
     // The label stays pending: with the text put right it can still be dropped.

@@ -2,6 +2,7 @@
 // A fresh session with its own settings file and text folder, scripted messages and a
 // recording help viewer; every window opened by a test is thrown away afterwards.
 #include "storage/Settings.h"
+#include "tests/support/LastMessage.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/viewer/Install.h"
