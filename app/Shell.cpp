@@ -7,17 +7,17 @@
 
 namespace tess {
 
-StartWindow *ObtainStartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder)
+StartWindow *ObtainStartWindow(Session &session, const QString &programFolder, const UserFolders &user)
 {
     return session.registry.obtain<StartWindow>(QString::fromLatin1(StartWindow::kName), [&] {
-        return new StartWindow(session, programFolder, fallbackDataFolder);
+        return new StartWindow(session, programFolder, user);
     });
 }
 
-void InstallShell(Session &session, const QString &programFolder, const QString &fallbackDataFolder)
+void InstallShell(Session &session, const QString &programFolder, const UserFolders &user)
 {
-    session.hooks.showStartWindow = [&session, programFolder, fallbackDataFolder] {
-        BringForward(ObtainStartWindow(session, programFolder, fallbackDataFolder));
+    session.hooks.showStartWindow = [&session, programFolder, user] {
+        BringForward(ObtainStartWindow(session, programFolder, user));
     };
     session.hooks.showVersion = [&session] { ShowVersionWindow(session); };
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Wires the application shell into the session: the start window and the version window.
+#include "storage/Paths.h"
+
 #include <QString>
 
 namespace tess {
@@ -8,9 +10,9 @@ class Session;
 class StartWindow;
 
 // Sets hooks.showStartWindow and hooks.showVersion.
-void InstallShell(Session &session, const QString &programFolder, const QString &fallbackDataFolder);
+void InstallShell(Session &session, const QString &programFolder, const UserFolders &user);
 
 // The one start window, loaded now when it is not (its load sets the paths and folders).
-StartWindow *ObtainStartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder);
+StartWindow *ObtainStartWindow(Session &session, const QString &programFolder, const UserFolders &user);
 
 } // namespace tess

@@ -28,7 +28,7 @@ void EndProgramNow()
     std::_Exit(0);
 }
 
-StartWindow::StartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder,
+StartWindow::StartWindow(Session &session, const QString &programFolder, const UserFolders &user,
                          QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -75,7 +75,9 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const Q
 
     // 3. and 4. Paths, then the data folders. A folder that cannot be made is no reason to
     // stop: the dialogs that use it find it missing and show nothing.
-    SetProgramPaths(session_.paths, programFolder, ChooseDataFolder(programFolder, fallbackDataFolder));
+    const Placement placement = DecidePlacement(programFolder, user);
+    PrepareFolders(placement);
+    SetProgramPaths(session_.paths, placement);
     for (const QString &failed : CreateDataFolders(session_.paths))
         std::fprintf(stderr, "tesseram: cannot create the folder %s\n", qPrintable(failed));
 

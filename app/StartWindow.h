@@ -1,6 +1,8 @@
 #pragma once
 // The start window frmMain: prepares the paths and data folders, opens the design window
 // from its picture and ends the program after the exit question.
+#include "storage/Paths.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,9 +24,9 @@ class StartWindow : public QWidget {
 public:
     static constexpr const char *kName = "frmMain";
 
-    // programFolder: the folder of the program file; fallbackDataFolder: where settings and
-    // data go when programFolder cannot be written.
-    StartWindow(Session &session, const QString &programFolder, const QString &fallbackDataFolder,
+    // programFolder: the folder of the program file; user: where an installed copy keeps its
+    // settings and data (empty: from the environment).
+    StartWindow(Session &session, const QString &programFolder, const UserFolders &user,
                 QWidget *parent = nullptr);
 
     // What Yes in the exit question does after the help quit request. Tests replace it.

@@ -1,6 +1,7 @@
 // Start-up: makes the one session, wires every window into it and shows the start window.
 #include "app/Artwork.h"
 #include "app/StartWindow.h"
+#include "app/PressLabel.h"
 #include "app/Shell.h"
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
@@ -14,7 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +62,8 @@ int main(int argc, char **argv)
     tess::CanvasMode mode;
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    tess::InstallShell(session, programFolder, fallback);
+    const tess::UserFolders user = tess::UserFoldersFromEnvironment();
+    tess::InstallShell(session, programFolder, user);
 
     tess::InstallDesign(session, mode);
     tess::InstallPalettes(session, mode);
@@ -70,10 +71,17 @@ int main(int argc, char **argv)
     tess::InstallTransmission(session, mode);
     tess::InstallViewer(session);
 
-    tess::StartWindow *start = tess::ObtainStartWindow(session, programFolder, fallback);
+    tess::StartWindow *start = tess::ObtainStartWindow(session, programFolder, user);
     EndAfterFirstPaint benchmark;
     if (qEnvironmentVariableIsSet("TESSERAM_BENCH_FIRST_PAINT"))
         start->installEventFilter(&benchmark);
     start->show();
+    // For the install test only: opens the design window as the start picture does, so that
+    // the settings file is written, then ends.
+    if (qEnvironmentVariableIsSet("TESSERAM_TEST_OPEN_DESIGN_THEN_END"))
+        QTimer::singleShot(0, start, [start] {
+            emit start->Image1->released();
+            QTimer::singleShot(0, [] { tess::EndProgramNow(); });
+        });
     return app.exec();
 }

@@ -15,23 +15,94 @@ bool canWriteIn(const QString &folder)
 
 } // namespace
 
-QString ChooseDataFolder(const QString &programFolder, const QString &fallbackFolder)
+namespace {
+
+QString xdgBase(const QString &value, const QString &home, const char *fallback)
 {
-    if (canWriteIn(programFolder) || fallbackFolder.isEmpty())
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir::cleanPath(home + u'/' + QLatin1String(fallback));
+}
+
+QString helpFolderBeside(const QString &programFolder)
+{
+    if (QFileInfo::exists(programFolder + u'/' + kHelpFileName))
         return programFolder;
-    QDir().mkpath(fallbackFolder);
-    return fallbackFolder;
+    const QString share = QDir::cleanPath(programFolder + QStringLiteral("/../share/tesseram"));
+    if (QFileInfo::exists(share + u'/' + kHelpFileName))
+        return share;
+    return programFolder;
+}
+
+} // namespace
+
+UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home)
+{
+    return {xdgBase(xdgConfigHome, home, ".config") + QStringLiteral("/tesseram"),
+            xdgBase(xdgDataHome, home, ".local/share") + QStringLiteral("/tesseram")};
+}
+
+UserFolders UserFoldersFromEnvironment()
+{
+    return UserFoldersFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME"),
+                          QDir::homePath());
+}
+
+QString InstalledShareFolder(const QString &programFolder)
+{
+    if (QFileInfo(programFolder).fileName() != QLatin1String("bin"))
+        return QString();
+    const QString share = QDir::cleanPath(programFolder + QStringLiteral("/../share/tesseram"));
+    return QFileInfo(share).isDir() ? share : QString();
+}
+
+Placement DecidePlacement(const QString &programFolder, const UserFolders &given)
+{
+    const UserFolders user = given.config.isEmpty() || given.data.isEmpty() ? UserFoldersFromEnvironment() : given;
+    Placement p;
+    p.programFolder = programFolder;
+    p.settingsFolder = p.dataFolder = programFolder;
+    p.helpFolder = helpFolderBeside(programFolder);
+    // A settings file beside the program makes any copy portable, an installed one too.
+    const QString share = QFileInfo::exists(programFolder + u'/' + kSettingsFileName)
+                              ? QString()
+                              : InstalledShareFolder(programFolder);
+    if (!share.isEmpty()) {
+        p.living = Living::Installed;
+        p.helpFolder = share;
+    } else if (canWriteIn(programFolder)) {
+        return p;
+    } else {
+        p.living = Living::PortableFallback;
+    }
+    p.settingsFolder = user.config;
+    p.dataFolder = user.data;
+    return p;
+}
+
+void PrepareFolders(const Placement &placement)
+{
+    if (placement.living == Living::Portable)
+        return;
+    QDir().mkpath(placement.settingsFolder);
+    QDir().mkpath(placement.dataFolder);
+}
+
+void SetProgramPaths(Paths &paths, const Placement &placement)
+{
+    paths.ProgramFolder = placement.programFolder;
+    paths.DataFolder = placement.dataFolder;
+    paths.SettingsPath = placement.settingsFolder + u'/' + kSettingsFileName;
+    paths.HelpFilePath = placement.helpFolder + u'/' + kHelpFileName;
 }
 
 void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &dataFolder)
 {
-    paths.ProgramFolder = programFolder;
-    paths.DataFolder = dataFolder;
-    paths.SettingsPath = dataFolder + u'/' + kSettingsFileName;
-    paths.HelpFilePath = programFolder + u'/' + kHelpFileName;
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/tesseram/") + kHelpFileName);
-    if (!QFileInfo::exists(paths.HelpFilePath) && QFileInfo::exists(installed))
-        paths.HelpFilePath = installed;
+    Placement p;
+    p.programFolder = programFolder;
+    p.settingsFolder = p.dataFolder = dataFolder;
+    p.helpFolder = helpFolderBeside(programFolder);
+    SetProgramPaths(paths, p);
 }
 
 QStringList CreateDataFolders(Paths &paths)

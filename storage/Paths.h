@@ -33,12 +33,49 @@ struct Paths {
     QString GroupIndexFile() const { return PartsFolder + u'/' + kGroupIndexFileName; }
 };
 
-// The folder that settings and data go to: programFolder when it can be written, else
-// fallbackFolder (created when missing).
-QString ChooseDataFolder(const QString &programFolder, const QString &fallbackFolder);
+// The per-user folders that an installed copy keeps its files in, and that a portable copy
+// falls back to when its own folder cannot be written.
+struct UserFolders {
+    QString config; // holds TESSERAM.INI
+    QString data;   // holds the five data folders
+};
 
-// Sets ProgramFolder, DataFolder, SettingsPath and HelpFilePath. The help document lies
-// beside the program, or in the installed share folder when it is not there.
+// $XDG_CONFIG_HOME/tesseram and $XDG_DATA_HOME/tesseram, with the XDG defaults under home
+// (~/.config, ~/.local/share) when a variable is unset, empty or not an absolute path.
+UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home);
+UserFolders UserFoldersFromEnvironment();
+
+// How a copy of the program lives, decided once at start-up from its folder.
+enum class Living {
+    Portable,         // everything beside the program
+    PortableFallback, // a portable copy whose folder cannot be written: files in the user folders
+    Installed,        // PREFIX/bin with PREFIX/share/tesseram: files in the user folders
+};
+
+struct Placement {
+    Living living = Living::Portable;
+    QString programFolder;
+    QString settingsFolder; // TESSERAM.INI lies here
+    QString dataFolder;     // the five data folders lie here
+    QString helpFolder;     // TESSERAM.HLP is read from here
+};
+
+// programFolder/../share/tesseram for a program folder named bin, else empty.
+QString InstalledShareFolder(const QString &programFolder);
+
+// An installed prefix (without TESSERAM.INI beside the program): installed, and nothing is
+// written there to find out. Any other copy is portable; when its folder cannot be written
+// it falls back to the user folders. Empty user folders are taken from the environment.
+Placement DecidePlacement(const QString &programFolder, const UserFolders &user);
+
+// Creates the settings and data folders of a placement that are missing (an installed
+// copy's ~/.config/tesseram may not exist yet). Never touches the program folder.
+void PrepareFolders(const Placement &placement);
+
+// Sets ProgramFolder, DataFolder, SettingsPath and HelpFilePath.
+void SetProgramPaths(Paths &paths, const Placement &placement);
+// A portable placement in dataFolder, the help document beside the program or in the
+// installed share folder when it is not there.
 void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &dataFolder);
 
 // Sets the five folder globals and creates the folders that do not exist, in the order

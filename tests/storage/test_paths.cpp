@@ -65,21 +65,123 @@ TEST_F(DataFoldersTest, AReadOnlyProgramFolderIsReportedNotFatal)
         GTEST_SKIP() << "running with rights to write anywhere";
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(CreateDataFolders(paths).size(), 5);
-    EXPECT_EQ(ChooseDataFolder(dir.path(), path("fallback")), path("fallback"));
 }
 
-TEST_F(DataFoldersTest, DataGoesToTheFallbackWhenTheProgramFolderCannotBeWritten)
+TEST(UserFoldersTest, FollowTheXdgVariablesWithTheirDefaults)
 {
-    EXPECT_EQ(ChooseDataFolder(dir.path(), path("fallback")), dir.path());
-    EXPECT_FALSE(QFileInfo::exists(path("fallback")));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
-        << "the write probe was left behind";
+    const struct {
+        const char *config, *data, *wantConfig, *wantData;
+    } cases[] = {
+        {"/x/conf", "/x/data/", "/x/conf/tesseram", "/x/data/tesseram"},
+        {"", "", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
+        // Relative values are to be ignored, not taken from wherever the program was started.
+        {"conf", "./data", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
+    };
+    for (const auto &c : cases) {
+        const UserFolders u = UserFoldersFor(QString::fromLatin1(c.config), QString::fromLatin1(c.data), "/home/u");
+        EXPECT_EQ(u.config, QString::fromLatin1(c.wantConfig)) << c.config;
+        EXPECT_EQ(u.data, QString::fromLatin1(c.wantData)) << c.data;
+    }
+}
 
-    WriteBytes(path("plain"), "x"); // nothing can be written under a plain file
-    const QString fallback = path("data/tesseram");
-    EXPECT_EQ(ChooseDataFolder(path("plain/program"), fallback), fallback);
-    EXPECT_TRUE(QFileInfo(fallback).isDir());
-    EXPECT_EQ(ChooseDataFolder(path("plain/program"), QString()), path("plain/program"));
+class PlacementTest : public TempFolder {
+protected:
+    UserFolders user;
+    void SetUp() override
+    {
+        TempFolder::SetUp();
+        user = {path("home/config/tesseram"), path("home/data/tesseram")};
+    }
+    void makeFolder(const QString &name) { ASSERT_TRUE(QDir().mkpath(path(name))); }
+    // Every file under a folder, hidden ones included.
+    QStringList filesUnder(const QString &name) const
+    {
+        QStringList found;
+        QDirIterator it(path(name), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    }
+};
+
+TEST_F(PlacementTest, DecidesHowTheCopyLivesFromItsFolder)
+{
+    makeFolder("portable");
+    makeFolder("prefix/bin");
+    makeFolder("prefix/share/tesseram");
+    WriteBytes(path("prefix/share/tesseram/TESSERAM.HLP"), "help");
+    makeFolder("own/bin");
+    WriteBytes(path("own/bin/TESSERAM.INI"), "");
+    makeFolder("own/share/tesseram");
+    makeFolder("lonely/bin"); // a bin folder with no share/tesseram beside it
+    makeFolder("notbin/app");
+    makeFolder("notbin/share/tesseram");
+    WriteBytes(path("plain"), "x"); // nothing can be written below a plain file
+
+    enum Where { Beside, User };
+    const struct {
+        const char *folder;
+        Living living;
+        Where files;
+        const char *help;
+    } cases[] = {
+        {"portable", Living::Portable, Beside, "portable"},
+        {"prefix/bin", Living::Installed, User, "prefix/share/tesseram"},
+        {"own/bin", Living::Portable, Beside, "own/bin"},
+        {"lonely/bin", Living::Portable, Beside, "lonely/bin"},
+        {"notbin/app", Living::Portable, Beside, "notbin/app"},
+        {"plain/bin", Living::PortableFallback, User, "plain/bin"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = path(QString::fromLatin1(c.folder));
+        const Placement p = DecidePlacement(folder, user);
+        EXPECT_EQ(p.living, c.living);
+        EXPECT_EQ(p.programFolder, folder);
+        EXPECT_EQ(p.settingsFolder, c.files == Beside ? folder : user.config);
+        EXPECT_EQ(p.dataFolder, c.files == Beside ? folder : user.data);
+        EXPECT_EQ(p.helpFolder, path(QString::fromLatin1(c.help)));
+    }
+    EXPECT_TRUE(filesUnder("prefix/bin").isEmpty()) << "the decision wrote into an installed prefix";
+    EXPECT_TRUE(filesUnder("portable").isEmpty()) << "the write probe was left behind";
+    EXPECT_FALSE(QFileInfo::exists(path("home"))) << "deciding made the user folders";
+}
+
+TEST_F(PlacementTest, AnInstalledCopyGetsItsPathsInTheUserFolders)
+{
+    makeFolder("prefix/bin");
+    makeFolder("prefix/share/tesseram");
+    const Placement placement = DecidePlacement(path("prefix/bin"), user);
+    PrepareFolders(placement);
+    Paths paths;
+    SetProgramPaths(paths, placement);
+    EXPECT_EQ(paths.ProgramFolder, path("prefix/bin"));
+    EXPECT_EQ(paths.SettingsPath, path("home/config/tesseram/TESSERAM.INI"));
+    EXPECT_EQ(paths.HelpFilePath, path("prefix/share/tesseram/TESSERAM.HLP"));
+    EXPECT_TRUE(CreateDataFolders(paths).isEmpty());
+    EXPECT_EQ(paths.DesignFolder, path("home/data/tesseram") + QStringLiteral("/ﾃﾞｻﾞｲﾝ"));
+    EXPECT_TRUE(QFileInfo(paths.DesignFolder).isDir());
+    EXPECT_TRUE(QFileInfo(path("home/config/tesseram")).isDir()) << "the settings file could not be written";
+    EXPECT_EQ(QDir(path("prefix")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"bin", "share"}));
+    EXPECT_TRUE(filesUnder("prefix").isEmpty());
+}
+
+TEST_F(PlacementTest, EmptyUserFoldersComeFromTheEnvironment)
+{
+    struct Restore {
+        const char *name;
+        bool was = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Restore() { was ? qputenv(name, value) : qunsetenv(name); }
+    } config{"XDG_CONFIG_HOME"}, data{"XDG_DATA_HOME"};
+    qputenv("XDG_CONFIG_HOME", path("env/config").toUtf8());
+    qputenv("XDG_DATA_HOME", path("env/data").toUtf8());
+    makeFolder("prefix/bin");
+    makeFolder("prefix/share/tesseram");
+    const Placement p = DecidePlacement(path("prefix/bin"), {});
+    EXPECT_EQ(p.settingsFolder, path("env/config/tesseram"));
+    EXPECT_EQ(p.dataFolder, path("env/data/tesseram"));
 }
 
 TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)

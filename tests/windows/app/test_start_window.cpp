@@ -27,8 +27,8 @@ protected:
         session.messages = &messages;
         session.help = &help;
         session.hooks.showDesignWindow = [this] { ++designShown; };
-        InstallShell(session, dir.path(), QString());
-        start = ObtainStartWindow(session, dir.path(), QString());
+        InstallShell(session, dir.path(), {});
+        start = ObtainStartWindow(session, dir.path(), {});
         start->endProgram = [this] {
             ++ended;
             quitSentFirst = help.count == 1 && help.command == HelpCommand::Quit;
@@ -91,7 +91,7 @@ TEST_F(StartWindowTest, ExistingNamesAreLeftAlone)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("keep");
     plain.close();
-    StartWindow w(session, other.path(), QString());
+    StartWindow w(session, other.path(), {});
     EXPECT_TRUE(QFileInfo(plain.fileName()).isFile());
     EXPECT_EQ(plain.size(), 4);
     EXPECT_TRUE(QFileInfo(other.path() + "/Information").isDir());
@@ -253,7 +253,7 @@ TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
             session.messages = &messages;
             session.help = &help;
             InstallViewer(session);
-            StartWindow *start = ObtainStartWindow(session, folder, QString());
+            StartWindow *start = ObtainStartWindow(session, folder, {});
             start->show();
             auto *other = new StoresWhenClosed(marker);
             other->show();

@@ -58,7 +58,7 @@ TEST_F(VersionWindowTest, CloseUnloadsItAndTheNextOneIsNew)
 
 TEST_F(VersionWindowTest, TheShellWiresTheVersionCommand)
 {
-    InstallShell(session, QString(), QString());
+    InstallShell(session, QString(), {});
     Session::call(session.hooks.showVersion);
     QWidget *w = session.registry.find("frmVer");
     ASSERT_NE(w, nullptr);
