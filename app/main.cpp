@@ -1,5 +1,6 @@
 // Start-up: makes the one session, wires every window into it and shows the start window.
 #include "app/Artwork.h"
+#include "app/CommandLine.h"
 #include "app/StartWindow.h"
 #include "app/PressLabel.h"
 #include "app/Shell.h"
@@ -44,6 +45,9 @@ private:
 
 int main(int argc, char **argv)
 {
+    // Before QApplication: --help and --version need no display and touch no file.
+    if (const int status = tess::HandleCommandLine(argc, argv, stdout, stderr); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tesseram"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tesseram"));
