@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_artwork assets/
 // The motif is the program's own: a mosaic of coloured blocks, each carrying its character.
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -201,6 +202,41 @@ QImage icon(int size)
     return img;
 }
 
+// The same icon as a scalable picture for the desktop. The character on a block is drawn as
+// a square, so that the picture does not depend on the fonts of the machine showing it.
+QByteArray iconSvg()
+{
+    const int size = 256;
+    const double b = size / 4.0, radius = size * 0.14;
+    const char *t[] = {"TTTT", ".TT.", ".TT.", ".TT."};
+    auto hex = [](const QColor &c) { return c.name().toLatin1(); };
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    svg += "<defs><clipPath id=\"r\"><rect width=\"256\" height=\"256\" rx=\"" + QByteArray::number(radius) +
+           "\"/></clipPath></defs>\n<g clip-path=\"url(#r)\">\n";
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const bool on = t[r][c] == 'T';
+            const QColor col = on ? kPalette[(r + c) % 3] : kPalette[4 + (r * 4 + c) % 3].lighter(150);
+            const QByteArray x = QByteArray::number(c * b), y = QByteArray::number(r * b), w = QByteArray::number(b);
+            svg += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + w + "\" height=\"" + w + "\" fill=\"" +
+                   hex(col) + "\"/>\n";
+            svg += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + w + "\" height=\"2\" fill=\"" +
+                   hex(col.lighter(130)) + "\"/>\n";
+            svg += "<rect x=\"" + x + "\" y=\"" + QByteArray::number((r + 1) * b - 2) + "\" width=\"" + w +
+                   "\" height=\"2\" fill=\"" + hex(col.darker(125)) + "\"/>\n";
+            if (on) {
+                const double m = b * 0.22;
+                svg += "<rect x=\"" + QByteArray::number(c * b + m) + "\" y=\"" + QByteArray::number(r * b + m) +
+                       "\" width=\"" + QByteArray::number(b - 2 * m) + "\" height=\"" +
+                       QByteArray::number(b - 2 * m) + "\" fill=\"#ffffff\" fill-opacity=\"0.84\"/>\n";
+            }
+        }
+    svg += "</g>\n<rect x=\"4\" y=\"4\" width=\"248\" height=\"248\" rx=\"" + QByteArray::number(radius - 4) +
+           "\" fill=\"none\" stroke=\"#2b3a67\" stroke-width=\"8\"/>\n</svg>\n";
+    return svg;
+}
+
 // The custom pointer over the start picture: a pen nib over a block; hot spot at (2, 2).
 QImage pointer()
 {
@@ -254,7 +290,11 @@ int main(int argc, char **argv)
     save(startPicture(), dir, "start-picture.png");
     save(icon(32), dir, "icon-32.png");
     save(icon(64), dir, "icon-64.png");
+    save(icon(128), dir, "icon-128.png");
     save(icon(256), dir, "icon-256.png");
+    QFile svg(dir + QStringLiteral("/icon.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg()) < 0)
+        std::fprintf(stderr, "cannot write icon.svg\n");
     save(pointer(), dir, "pointer.png");
     save(versionTitle(), dir, "version-title.png");
     return 0;
