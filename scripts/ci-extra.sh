@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# What CI runs besides the test command: the whole suite under the sanitizers, and every
-# fuzz target for a short, bounded time.
+# What CI runs besides the test command: the installed files and the .deb checked, the whole
+# suite under the sanitizers, and every fuzz target for a short, bounded time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+
+echo "== desktop entry, AppStream metadata and the .deb"
+bash "$root/scripts/check-package.sh"
 
 echo "== tests with address and undefined-behaviour sanitizers"
 TESS_BUILD_DIR="$root/build-asan" \
