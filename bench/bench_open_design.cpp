@@ -8,7 +8,7 @@
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
-#include "windows/design/FileDialog.h"
+#include "windows/design/DesignFileDialog.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "windows/common/Session.h"
 #include "windows/design/DesignWindow.h"
-#include "windows/design/FileDialog.h"
+#include "windows/design/DesignFileDialog.h"
 
 namespace tess {
 

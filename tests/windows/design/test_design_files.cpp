@@ -12,7 +12,7 @@
 #include "windows/design/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
-#include "windows/design/FileDialog.h"
+#include "windows/design/DesignFileDialog.h"
 
 #include <QAction>
 #include <QApplication>

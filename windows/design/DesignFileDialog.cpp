@@ -1,4 +1,4 @@
-#include "windows/design/FileDialog.h"
+#include "windows/design/DesignFileDialog.h"
 
 #include "model/Cp932.h"
 #include "storage/DesignFile.h"
