@@ -12,15 +12,27 @@ public:
     // Shows folder; returns false (and keeps the previous folder) when it cannot be read.
     bool setFolder(const QString &folder);
     QString folder() const { return folder_; }
+    // Reads the folder again; the selection stays, and no name counts as chosen by it.
     void refresh();
+    // Shows no folder at all, so that a later refresh cannot bring back an old one.
+    void showNone();
 
     // The selected file name, or empty when nothing is selected.
     QString selectedName() const;
     bool selectName(const QString &name);
     QStringList names() const;
+    // Selects the entry step rows below the selected one (above for a negative step),
+    // stopping at either end; with nothing selected, the first entry.
+    void moveSelection(int step);
+
+signals:
+    // A name was picked: clicked (even when it was selected already) or moved to with the
+    // keys or by the program. A refresh that keeps the selection picks nothing.
+    void nameChosen(const QString &name);
 
 private:
     QString folder_;
+    bool refreshing_ = false;
 };
 
 // The plain files of a folder by name (no folders, no links to folders).

@@ -13,4 +13,6 @@ inline const QString NoDesignWindow = QStringLiteral("デザインウィンド�
 inline const QString NoDesign = QStringLiteral("デザインが作成されていません");
 // A table dialog left open after the Character Table window closed: nothing to save.
 inline const QString NoCharTable = QStringLiteral("Character Table が開いていません");
+// A dialog acts on the text viewer after the viewer was closed.
+inline const QString NoViewer = QStringLiteral("テキストファイルビューワーが開いていません");
 } // namespace tess::text

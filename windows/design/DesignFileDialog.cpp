@@ -3,6 +3,7 @@
 #include "model/Cp932.h"
 #include "storage/DesignFile.h"
 #include "storage/Names.h"
+#include "windows/common/FileDialogFlow.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 namespace tess {
 
@@ -30,10 +30,6 @@ const QString kSelectFile = QStringLiteral("Design file を選択してくださ
 const QString kNoTable = QStringLiteral("Design に使用した Character Table を指定してください");
 const QString kNoName = QStringLiteral("ファイル名を入力してください");
 const QString kTableNotFound = QStringLiteral("Character Table が見つかりませんでした");
-const QString kOverwriteTitle = QStringLiteral("ファイル保存");
-const QString kOverwrite = QStringLiteral("同名ファイルが存在します．上書き保存しますか");
-const QString kDeleteTitle = QStringLiteral("削除の確認");
-const QString kDeleteQuestion = QStringLiteral("　を削除します．よろしいですか？");
 
 // Geometry in twips. The client is as wide as the designed window less its fixed border.
 constexpr double kOuterWidth = 7920, kOuterHeight = 2880;
@@ -48,11 +44,6 @@ QPushButton *FileButton(QWidget *parent, const char *name, const QString &captio
     auto *b = MakeButton(parent, name, caption);
     b->setFont(DesignFont(kArial, 9, true));
     return b;
-}
-
-QString NameMessage(const NameCheck &check)
-{
-    return check.problem == NameProblem::LeavesFolder ? text::BadFileName : cp932::UnencodableMessage(check.bad);
 }
 
 void Warn(Session &session, QWidget *parent, const QString &title, const QString &message)
@@ -132,19 +123,13 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
         if (!s.isEmpty())
             Command2->setEnabled(true);
     });
-    // The name box follows the user's choice in the list, by click or by keys.
-    connect(File1, &QListWidget::itemClicked, this, &DesignFileDialog::listItemChosen);
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!refreshing_ && !File1->selectedItems().isEmpty())
-            listItemChosen(File1->selectedItems().first());
-    });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
         openSelected();
         close();
     });
 
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, Command5, &QPushButton::click);
+    flow_ = new FileDialogFlow(session_, this, File1, Text1, Command7, Command2);
+    flow_->escapePresses(Command5);
     InstallHelpKey(session_, this, help::Designs);
 }
 
@@ -201,7 +186,9 @@ void DesignFileDialog::showOpenMode()
     Command7->setEnabled(true);
     Command2->setEnabled(false);
     Command3->setEnabled(true);
+    flow_->setMode(DialogMode::Open);
     BringForward(this);
+    flow_->focusList();
 }
 
 void DesignFileDialog::showSaveMode()
@@ -213,20 +200,9 @@ void DesignFileDialog::showSaveMode()
     Label1->show();
     show();
     applyCaptions(true);
+    flow_->setMode(DialogMode::Save);
     BringForward(this);
-}
-
-void DesignFileDialog::refreshList()
-{
-    refreshing_ = true;
-    File1->refresh();
-    refreshing_ = false;
-}
-
-void DesignFileDialog::listItemChosen(QListWidgetItem *item)
-{
-    if (item)
-        Text1->setText(item->text());
+    flow_->focusNameBox();
 }
 
 void DesignFileDialog::requestHelp()
@@ -238,70 +214,49 @@ void DesignFileDialog::openSelected()
 {
     const QString name = File1->selectedName();
     if (name.isEmpty()) {
-        Warn(session_, this, kOpenTitle, kSelectFile);
-        Text1->setFocus();
+        flow_->warn(kOpenTitle, kSelectFile);
+        flow_->focusNameBox();
         return;
     }
-    if (!OpenDesignByName(session_, name, this))
-        return;
-    if (session_.modes.autoClose())
-        close();
+    if (OpenDesignByName(session_, name, this))
+        flow_->closeIfAuto();
 }
 
 void DesignFileDialog::saveTyped()
 {
-    if (!FindDesignWindow(session_)) {
-        Warn(session_, this, kSaveTitle, text::NoDesignWindow);
+    if (!flow_->need(FindDesignWindow(session_), kSaveTitle, text::NoDesignWindow))
         return;
-    }
     // Before Set there is nothing to write, and an empty design file could not be opened again.
     if (!session_.ws.design.exists()) {
-        Warn(session_, this, kSaveTitle, text::NoDesign);
+        flow_->warn(kSaveTitle, text::NoDesign);
         return;
     }
     if (session_.paths.CharTablePath.isEmpty()) {
-        Warn(session_, this, kSaveTitle, kNoTable);
+        flow_->warn(kSaveTitle, kNoTable);
         Session::call(session_.hooks.showCharTableDialog);
         return;
     }
+    if (flow_->refuseEmptyName(kSaveTitle, kNoName) || flow_->refuseBadName(kSaveTitle))
+        return;
     const QString name = Text1->text();
-    if (name.isEmpty()) {
-        Warn(session_, this, kSaveTitle, kNoName);
-        Text1->setFocus();
-        return;
-    }
-    const NameCheck check = CheckName(name);
-    if (!check.ok()) {
-        Warn(session_, this, kSaveTitle, NameMessage(check));
-        Text1->setFocus();
-        return;
-    }
     Paths &paths = session_.paths;
     paths.DesignFilePath = JoinName(paths.DesignFolder, name);
     paths.DesignInfoPath = JoinName(paths.InformationFolder, name);
-    if (QFileInfo(paths.DesignFilePath).isFile() &&
-        !(session_.messages && session_.messages->ask(this, kOverwriteTitle, kOverwrite)))
+    if (!flow_->confirmOverwrite(paths.DesignFilePath))
         return;
     if (!SaveDesignToCurrentPaths(session_, this))
         return;
-    refreshList();
-    if (session_.modes.autoClose())
-        close();
+    flow_->refresh();
+    flow_->closeIfAuto();
 }
 
 void DesignFileDialog::deleteSelected()
 {
-    const QString name = File1->selectedName();
-    if (File1->count() == 0 || name.isEmpty())
+    // The record file is what the list shows; its information file goes with it.
+    const QString name = flow_->deleteSelected(session_.paths.DesignFolder);
+    if (name.isEmpty())
         return;
-    const QString record = JoinName(session_.paths.DesignFolder, name);
     const QString info = JoinName(session_.paths.InformationFolder, name);
-    if (!QFileInfo::exists(record))
-        return;
-    if (!(session_.messages && session_.messages->ask(this, kDeleteTitle, name + kDeleteQuestion)))
-        return;
-    QFile::remove(record);
-    refreshList();
     if (QFileInfo::exists(info))
         QFile::remove(info);
     Text1->clear();
@@ -316,7 +271,7 @@ bool OpenDesignByName(Session &session, const QString &name, QWidget *messagePar
     }
     const NameCheck check = CheckName(name);
     if (!check.ok()) {
-        Warn(session, messageParent, kOpenTitle, NameMessage(check));
+        Warn(session, messageParent, kOpenTitle, NameRefusal(check));
         return false;
     }
     Paths &paths = session.paths;

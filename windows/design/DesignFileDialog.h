@@ -6,13 +6,13 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidgetItem;
 class QPushButton;
 
 namespace tess {
 
 class Session;
 class FileList;
+class FileDialogFlow;
 
 class DesignFileDialog : public QWidget {
     Q_OBJECT
@@ -52,12 +52,10 @@ private:
     void load();
     void setClientHeight(double twips);
     void applyCaptions(bool saveMode);
-    void refreshList();
-    void listItemChosen(QListWidgetItem *item);
     void requestHelp();
 
     Session &session_;
-    bool refreshing_ = false;
+    FileDialogFlow *flow_ = nullptr;
 };
 
 // The design window's Open of a design: reads the two files of name into the session's

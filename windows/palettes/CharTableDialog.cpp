@@ -2,6 +2,7 @@
 
 #include "storage/CharTableFile.h"
 #include "storage/Names.h"
+#include "windows/common/FileDialogFlow.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
@@ -11,14 +12,10 @@
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/Palettes.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QSignalBlocker>
 
 namespace tess {
 
@@ -82,16 +79,6 @@ CharTableDialog::CharTableDialog(Palettes &palettes, QWidget *parent)
     connect(Command3, &QPushButton::clicked, this, &CharTableDialog::remove);
     connect(Command4, &QPushButton::clicked, this, &CharTableDialog::help);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        const QString name = File1->selectedName();
-        if (!name.isEmpty())
-            Text1->setText(name);
-    });
-    // A click on the entry already selected changes no selection, yet takes its name back.
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (item)
-            Text1->setText(item->text());
-    });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
         if (File1->selectedName().isEmpty())
             return;
@@ -99,8 +86,8 @@ CharTableDialog::CharTableDialog(Palettes &palettes, QWidget *parent)
         close();
     });
 
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, Command6, &QPushButton::click);
+    flow_ = new FileDialogFlow(s, this, File1, Text1, Command1, Command2);
+    flow_->escapePresses(Command6); // Esc is New here, not Close
     InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(6390), t.toPxY(kNormalHeight));
@@ -136,12 +123,16 @@ void CharTableDialog::prepare(DialogOpener opener)
         Command1->setEnabled(File1->count() > 0);
         Command2->setEnabled(false);
         Command3->setEnabled(true);
+        flow_->setMode(DialogMode::Open);
+        flow_->focusList();
         break;
     case DialogOpener::AfterSet:
         setWindowTitle(ja ? QStringLiteral("文字表を開く") : QStringLiteral("Open Character Table"));
         // The user is to pick a table here, so Open must work even after save mode.
         Command1->setEnabled(File1->count() > 0);
         Command2->setEnabled(false);
+        flow_->setMode(DialogMode::Open);
+        flow_->focusList();
         break;
     case DialogOpener::SaveMode:
         setWindowTitle(ja ? QStringLiteral("文字表の保存") : QStringLiteral("Save Character Table"));
@@ -154,6 +145,8 @@ void CharTableDialog::prepare(DialogOpener opener)
             const Twips &t = p_.session.twips;
             setFixedSize(width(), t.toPxY(kNameBoxTop + kNameBoxHeight + 60));
         }
+        flow_->setMode(DialogMode::Save);
+        flow_->focusNameBox();
         break;
     }
 }
@@ -164,62 +157,31 @@ QString CharTableDialog::selectedPath() const
     return name.isEmpty() ? QString() : JoinName(p_.session.paths.CharacterFolder, name);
 }
 
-void CharTableDialog::closeIfAuto()
-{
-    if (p_.session.modes.autoClose())
-        close();
-}
-
 void CharTableDialog::save()
 {
     Session &s = p_.session;
     // Closed under the dialog (the design window closes the palettes): its slots are gone,
     // and writing empty ones could wipe out the table the user meant to keep.
-    auto *window = s.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable));
-    if (!window) {
-        if (s.messages)
-            s.messages->warn(this, windowTitle(), text::NoCharTable);
+    auto *window = flow_->need(s.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable)),
+                               windowTitle(), text::NoCharTable);
+    if (!window)
         return;
-    }
+    if (flow_->refuseEmptyName(QStringLiteral("Character Table のファイル保存"),
+                               QStringLiteral("保存するファイル名を入力してください")) ||
+        flow_->refuseBadName(windowTitle()))
+        return;
     const QString name = Text1->text();
-    if (name.isEmpty()) {
-        if (s.messages)
-            s.messages->warn(this, QStringLiteral("Character Table のファイル保存"),
-                             QStringLiteral("保存するファイル名を入力してください"));
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const NameCheck check = CheckName(name);
-    if (!check.ok()) {
-        if (s.messages)
-            s.messages->warn(this, windowTitle(),
-                             check.problem == NameProblem::Unencodable ? cp932::UnencodableMessage(check.bad)
-                                                                       : text::BadFileName);
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const QString path = JoinName(s.paths.CharacterFolder, name);
     s.paths.CharTablePath = path;
-    if (QFileInfo::exists(path)) {
-        if (!s.messages || !s.messages->ask(this, QStringLiteral("ファイル保存"),
-                                            QStringLiteral("同名ファイルが存在します．上書き保存しますか")))
-            return;
-    }
-    if (!WriteCharTable(path, window->table())) {
-        if (s.messages)
-            s.messages->warn(this, windowTitle(), text::SaveFailed(name));
-        refreshList();
+    if (!flow_->confirmOverwrite(path))
+        return;
+    const bool written = WriteCharTable(path, window->table());
+    flow_->refresh();
+    if (!written) {
+        flow_->warn(windowTitle(), text::SaveFailed(name));
         return;
     }
-    refreshList();
-    closeIfAuto();
-}
-
-void CharTableDialog::refreshList()
-{
-    // Re-selecting the previous entry is no click: the typed name stays.
-    const QSignalBlocker quiet(File1);
-    File1->refresh();
+    flow_->closeIfAuto();
 }
 
 void CharTableDialog::open()
@@ -228,24 +190,10 @@ void CharTableDialog::open()
     if (path.isEmpty())
         return;
     p_.loadCharTable(path);
-    closeIfAuto();
+    flow_->closeIfAuto();
 }
 
-void CharTableDialog::remove()
-{
-    Session &s = p_.session;
-    const QString name = File1->selectedName();
-    if (name.isEmpty())
-        return;
-    const QString path = JoinName(s.paths.CharacterFolder, name);
-    if (!QFileInfo::exists(path))
-        return;
-    if (!s.messages ||
-        !s.messages->ask(this, QStringLiteral("削除の確認"), name + QStringLiteral("　を削除します．よろしいですか？")))
-        return;
-    QFile::remove(path);
-    refreshList();
-}
+void CharTableDialog::remove() { flow_->deleteSelected(p_.session.paths.CharacterFolder); }
 
 void CharTableDialog::makeNew()
 {

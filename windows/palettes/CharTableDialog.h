@@ -11,6 +11,7 @@ namespace tess {
 
 class Palettes;
 class FileList;
+class FileDialogFlow;
 enum class DialogOpener;
 
 class CharTableDialog : public QWidget {
@@ -42,9 +43,8 @@ private:
     void applyLanguage();
     void help();
     QString selectedPath() const;
-    void closeIfAuto();
-    void refreshList();
     Palettes &p_;
+    FileDialogFlow *flow_ = nullptr;
     bool enlarged_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "storage/Names.h"
 #include "storage/PartFile.h"
+#include "windows/common/FileDialogFlow.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
@@ -86,7 +87,6 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     Command5->setFont(DesignFont(kArial, 9.75, true));
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &PartsListWindow::chooseGroup);
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { Text1->setText(item->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { loadFile(item->text()); });
     connect(Command7, &QPushButton::clicked, this, &PartsListWindow::openSelected);
     connect(Command6, &QPushButton::clicked, this, &PartsListWindow::deleteSelected);
@@ -97,6 +97,8 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     connect(cmdDir, &QPushButton::clicked, this,
             [this] { MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile()); });
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Parts); });
+    flow_ = new FileDialogFlow(s_, this, File1, Text1, Command7, Command5);
+    flow_->escapePresses(Command2);
     InstallHelpKey(s_, this, help::Parts);
 
     place();
@@ -136,7 +138,7 @@ void PartsListWindow::reloadGroups()
         chooseGroup(0);
     } else {
         // With no group on offer Open and Delete do nothing: offer no files either.
-        File1->clear();
+        File1->showNone();
     }
 }
 
@@ -153,7 +155,7 @@ void PartsListWindow::chooseGroup(int index)
     } else {
         // A hand-edited index may name a folder outside the parts folder: offer nothing.
         s_.paths.PartsGroupFolder.clear();
-        File1->clear();
+        File1->showNone();
     }
     Text1->setFocus();
 }
@@ -190,6 +192,9 @@ void PartsListWindow::openForSaving()
     Command7->setEnabled(false);
     Label4->show();
     setCaptions(true, false);
+    // Save mode lasts until the window closes, whatever opens it again meanwhile.
+    flow_->setMode(DialogMode::Save);
+    flow_->focusNameBox();
 }
 
 void PartsListWindow::openSelected()
@@ -204,14 +209,12 @@ void PartsListWindow::loadFile(const QString &name)
 {
     if (!hasGroup() || name.isEmpty())
         return;
-    DesignWindow *dw = FindDesignWindow(s_);
-    if (!dw) {
-        s_.messages->warn(this, windowTitle(), text::NoDesignWindow);
+    DesignWindow *dw = flow_->need(FindDesignWindow(s_), windowTitle(), text::NoDesignWindow);
+    if (!dw)
         return;
-    }
     // A placement on a canvas without a Design would paint a part that no block holds.
     if (!s_.ws.design.exists()) {
-        s_.messages->warn(this, windowTitle(), text::NoDesign);
+        flow_->warn(windowTitle(), text::NoDesign);
         return;
     }
     LoadPart(s_, *dw, JoinName(s_.paths.PartsGroupFolder, name));
@@ -219,16 +222,8 @@ void PartsListWindow::loadFile(const QString &name)
 
 void PartsListWindow::deleteSelected()
 {
-    const QString name = File1->selectedName();
-    if (name.isEmpty() || !hasGroup())
-        return;
-    const QString path = JoinName(s_.paths.PartsGroupFolder, name);
-    if (!QFileInfo(path).isFile())
-        return;
-    if (!s_.messages->ask(this, QStringLiteral("削除の確認"), name + QStringLiteral("　を削除します．よろしいですか？")))
-        return;
-    QFile::remove(path);
-    File1->refresh();
+    if (hasGroup())
+        flow_->deleteSelected(s_.paths.PartsGroupFolder);
 }
 
 void PartsListWindow::savePart()
@@ -238,35 +233,23 @@ void PartsListWindow::savePart()
         OpenPartGroup(s_);
         return;
     }
+    if (flow_->refuseEmptyName(QStringLiteral("Save Parts List"), QStringLiteral("ファイル名を入力してください")) ||
+        flow_->refuseBadName(windowTitle()))
+        return;
     const QString name = Text1->text();
-    if (name.isEmpty()) {
-        s_.messages->warn(this, QStringLiteral("Save Parts List"), QStringLiteral("ファイル名を入力してください"));
-        Text1->setFocus();
-        return;
-    }
-    const NameCheck check = CheckName(name);
-    if (!check.ok()) {
-        s_.messages->warn(this, windowTitle(),
-                          check.problem == NameProblem::Unencodable ? cp932::UnencodableMessage(check.bad)
-                                                                    : text::BadFileName);
-        Text1->setFocus();
-        return;
-    }
     if (s_.paths.PartsGroupFolder.isEmpty()) {
-        s_.messages->warn(this, windowTitle(), text::SaveFailed(name));
+        flow_->warn(windowTitle(), text::SaveFailed(name));
         return;
     }
     const QString target = JoinName(s_.paths.PartsGroupFolder, name);
-    if (QFileInfo::exists(target)
-        && !s_.messages->ask(this, QStringLiteral("ファイル保存"), QStringLiteral("同名ファイルが存在します．上書き保存しますか")))
+    if (!flow_->confirmOverwrite(target))
         return;
     if (WritePartFile(target, s_.ws.part) != PartFileError::None) {
-        s_.messages->warn(this, windowTitle(), text::SaveFailed(name));
+        flow_->warn(windowTitle(), text::SaveFailed(name));
         return;
     }
-    File1->refresh();
-    if (s_.modes.autoClose())
-        close();
+    flow_->refresh();
+    flow_->closeIfAuto();
 }
 
 PartsListWindow *ObtainPartsList(Session &session)

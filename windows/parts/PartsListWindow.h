@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace tess {
 
+class FileDialogFlow;
 class FileList;
 class Session;
 
@@ -58,6 +59,7 @@ private:
 
     Session &s_;
     QFrame *panel_ = nullptr;
+    FileDialogFlow *flow_ = nullptr;
 };
 
 // Openers; each window exists once (a window already open is brought forward).

@@ -8,7 +8,7 @@
 #include "windows/common/Window.h"
 #include "windows/viewer/TextSearch.h"
 #include "windows/viewer/TextViewerWindow.h"
-#include "windows/viewer/ViewerTexts.h"
+#include "windows/common/OwnMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>

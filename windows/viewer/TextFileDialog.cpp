@@ -2,6 +2,7 @@
 
 #include "storage/AtomicFile.h"
 #include "storage/Names.h"
+#include "windows/common/FileDialogFlow.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
@@ -9,16 +10,13 @@
 #include "windows/common/Window.h"
 #include "windows/viewer/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
-#include "windows/viewer/ViewerTexts.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace tess {
 
@@ -42,7 +40,6 @@ TextFileDialog::TextFileDialog(Session &session, QWidget *parent)
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(kWidth), t.toPxY(kOpenHeight));
     CentreAtLoad(this, 2, size()); // the Open-mode size, also when it loads for saving
-    const QSignalBlocker quiet(File1);
     File1->setFolder(session_.paths.TextFolder);
 }
 
@@ -88,15 +85,6 @@ void TextFileDialog::buildControls()
     Rule(this, "Line3", QRect(t.toPxX(6960), t.toPxY(120), 1, t.toPxY(2520)), Qt::white);
     Rule(this, "Line4", QRect(t.toPxX(5640), t.toPxY(2640), t.toPxX(1330), 1), Qt::white);
 
-    // A click copies the name even when it is the one already selected (the user may have
-    // typed over it); moving through the list with the keys copies it too.
-    const auto copyName = [this] {
-        const QString name = File1->selectedName();
-        if (!name.isEmpty())
-            Text1->setText(name);
-    };
-    connect(File1, &QListWidget::itemSelectionChanged, this, copyName);
-    connect(File1, &QListWidget::itemClicked, this, copyName);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
         // In Save mode a double-click only picks the name: opening would replace the
         // text the user is about to save.
@@ -109,6 +97,8 @@ void TextFileDialog::buildControls()
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(session_, this, help::Viewer); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
+    flow_ = new FileDialogFlow(session_, this, File1, Text1, Command7, Command5);
+    flow_->escapePresses(Command2);
     InstallHelpKey(session_, this, help::Viewer, {{Command3, help::ViewerHelpButton}});
 }
 
@@ -122,6 +112,11 @@ void TextFileDialog::setMode(DialogMode mode)
     Command7->setEnabled(mode == DialogMode::Open);
     Command5->setEnabled(mode == DialogMode::Save);
     setCaptions();
+    flow_->setMode(mode);
+    if (mode == DialogMode::Save)
+        flow_->focusNameBox();
+    else
+        flow_->focusList();
 }
 
 void TextFileDialog::setCaptions()
@@ -149,13 +144,7 @@ void TextFileDialog::setCaptions()
     }
 }
 
-TextViewerWindow *TextFileDialog::viewerOrSay()
-{
-    TextViewerWindow *viewer = FindViewer(session_);
-    if (!viewer && session_.messages)
-        session_.messages->warn(this, windowTitle(), text::NoViewer);
-    return viewer;
-}
+TextViewerWindow *TextFileDialog::viewerOrSay() { return flow_->need(FindViewer(session_), windowTitle(), text::NoViewer); }
 
 void TextFileDialog::openFile()
 {
@@ -171,76 +160,37 @@ void TextFileDialog::openFile()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     viewer->setText(textfile::Decode(bytes));
-    if (session_.modes.autoClose())
-        close();
+    flow_->closeIfAuto();
 }
 
 void TextFileDialog::saveFile()
 {
-    const QString name = Text1->text();
-    if (name.isEmpty()) {
-        if (session_.messages)
-            session_.messages->warn(this, QStringLiteral("Design のテキストファイル保存"),
-                                    QStringLiteral("保存するファイル名を入力してください"));
-        Text1->setFocus();
+    if (flow_->refuseEmptyName(QStringLiteral("Design のテキストファイル保存"),
+                               QStringLiteral("保存するファイル名を入力してください")))
         return;
-    }
     TextViewerWindow *viewer = viewerOrSay();
-    if (!viewer)
+    if (!viewer || flow_->refuseBadName(windowTitle()))
         return;
-    const NameCheck check = CheckName(name);
-    if (!check.ok()) {
-        if (session_.messages)
-            session_.messages->warn(this, windowTitle(),
-                                    check.problem == NameProblem::LeavesFolder ? text::BadFileName
-                                                                                : cp932::UnencodableMessage(check.bad));
-        Text1->setFocus();
-        return;
-    }
+    const QString name = Text1->text();
     const QString text = viewer->text();
     QByteArray bytes;
     cp932::Unencodable bad;
     if (!textfile::Encode(text, bytes, &bad)) {
-        if (session_.messages)
-            session_.messages->warn(this, windowTitle(), textfile::UnencodableMessage(text, bad));
+        flow_->warn(windowTitle(), textfile::UnencodableMessage(text, bad));
         return;
     }
     const QString path = JoinName(session_.paths.TextFolder, name);
-    if (QFileInfo(path).isFile()) {
-        if (!session_.messages ||
-            !session_.messages->ask(this, QStringLiteral("ファイル保存"),
-                                    QStringLiteral("同名ファイルが存在します．上書き保存しますか")))
-            return;
-    }
+    if (!flow_->confirmOverwrite(path))
+        return;
     if (!WriteFileAtomically(path, bytes)) {
-        if (session_.messages)
-            session_.messages->warn(this, windowTitle(), text::SaveFailed(name));
+        flow_->warn(windowTitle(), text::SaveFailed(name));
         return;
     }
-    {
-        const QSignalBlocker quiet(File1);
-        File1->refresh();
-    }
-    if (session_.modes.autoClose())
-        close();
+    flow_->refresh();
+    flow_->closeIfAuto();
 }
 
-void TextFileDialog::deleteFile()
-{
-    const QString name = File1->selectedName();
-    if (File1->count() == 0 || name.isEmpty())
-        return;
-    const QString path = JoinName(session_.paths.TextFolder, name);
-    if (!QFileInfo::exists(path))
-        return;
-    if (!session_.messages ||
-        !session_.messages->ask(this, QStringLiteral("削除の確認"),
-                                name + QStringLiteral("　を削除します．よろしいですか？")))
-        return;
-    QFile::remove(path); // a failure shows in the refreshed list
-    const QSignalBlocker quiet(File1);
-    File1->refresh();
-}
+void TextFileDialog::deleteFile() { flow_->deleteSelected(session_.paths.TextFolder); }
 
 static TextFileDialog *ShowInMode(Session &session, DialogMode mode)
 {

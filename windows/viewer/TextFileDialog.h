@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace tess {
 
+class FileDialogFlow;
 class FileList;
 class TextViewerWindow;
 
@@ -39,6 +40,7 @@ private:
 
     Session &session_;
     DialogMode mode_ = DialogMode::Open;
+    FileDialogFlow *flow_ = nullptr;
     FileList *File1 = nullptr;
     QPushButton *Command7 = nullptr;
     QPushButton *Command6 = nullptr;

@@ -220,16 +220,15 @@ TEST_F(DialogTest, NamesThatLeaveTheFolderOrCp932CannotStoreAreRefusedBeforeTheP
 
 TEST_F(DialogTest, AWriteThatFailsIsReported)
 {
-    // A folder of that name: the overwrite question comes, the write cannot.
+    // A folder of that name: no file to overwrite, so no question, and the write cannot.
     ASSERT_TRUE(QDir().mkpath(tablePath(QStringLiteral("busy"))));
     CharTableDialog *d = saveMode();
     session.modes.AutoCloseMode = QStringLiteral("YES");
     d->Text1->setText(QStringLiteral("busy"));
-    messages.answers = {true};
     click(d->Command2);
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.shown[1].text, text::SaveFailed(QStringLiteral("busy")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].text, text::SaveFailed(QStringLiteral("busy")));
     QApplication::processEvents();
     EXPECT_NE(dialog(), nullptr); // left open to try another name
 }

@@ -3,7 +3,7 @@
 
 #include "windows/common/Window.h"
 #include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/ViewerTexts.h"
+#include "windows/common/OwnMessages.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

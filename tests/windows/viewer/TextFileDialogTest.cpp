@@ -4,7 +4,6 @@
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/viewer/TextFileDialog.h"
-#include "windows/viewer/ViewerTexts.h"
 
 #include <QCheckBox>
 #include <QFile>
