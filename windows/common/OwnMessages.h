@@ -15,4 +15,6 @@ inline const QString NoDesign = QStringLiteral("デザインが作成されて�
 inline const QString NoCharTable = QStringLiteral("Character Table が開いていません");
 // A dialog acts on the text viewer after the viewer was closed.
 inline const QString NoViewer = QStringLiteral("テキストファイルビューワーが開いていません");
+// A file picked in a list that cannot be read any more (P is the file name).
+inline QString ReadFailed(const QString &name) { return QStringLiteral("%1 を読み込めませんでした").arg(name); }
 } // namespace tess::text

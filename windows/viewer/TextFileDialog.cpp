@@ -154,11 +154,16 @@ void TextFileDialog::openFile()
     TextViewerWindow *viewer = viewerOrSay();
     if (!viewer)
         return;
-    // A file that cannot be read gives an empty text, as an empty file would.
-    QByteArray bytes;
+    // A file that cannot be read (gone since the list was filled, no rights) leaves the
+    // viewer's text alone: replacing it with nothing would lose the user's unsaved work.
     QFile file(JoinName(session_.paths.TextFolder, name));
+    QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        flow_->warn(windowTitle(), text::ReadFailed(name));
+        return;
+    }
     viewer->setText(textfile::Decode(bytes));
     flow_->closeIfAuto();
 }

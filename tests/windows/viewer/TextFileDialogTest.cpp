@@ -202,6 +202,32 @@ TEST_F(TextFileDialogTest, AutoCloseClosesOnlyAfterASuccessfulOperation)
     EXPECT_NE(session.registry.find(TextFileDialog::kName), nullptr);
 }
 
+TEST_F(TextFileDialogTest, AFileThatCannotBeReadKeepsTheViewersTextAndSaysSo)
+{
+    session.modes.AutoCloseMode = kAutoCloseOn;
+    put(QStringLiteral("empty"), "");
+    put(QStringLiteral("gone"), "g");
+    TextViewerWindow *v = openViewer(QStringLiteral("unsaved work"));
+    TextFileDialog *d = OpenForReading(session);
+    ASSERT_TRUE(d->findChild<FileList *>("File1")->selectName(QStringLiteral("gone")));
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("gone"))));
+
+    QTest::mouseClick(d->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(v->text(), QStringLiteral("unsaved work"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Open Text file"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("gone を読み込めませんでした"));
+    EXPECT_EQ(session.registry.find(TextFileDialog::kName), d); // a stop: Auto Close leaves it open
+
+    // An empty file is read, not refused: it empties the viewer.
+    messages.clear();
+    openFromList(QStringLiteral("empty"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(v->text().isEmpty());
+}
+
 TEST_F(TextFileDialogTest, DeleteAsksAndNeedsASelection)
 {
     put(QStringLiteral("keep"), "k");
