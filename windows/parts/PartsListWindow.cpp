@@ -151,7 +151,12 @@ void PartsListWindow::chooseGroup(int index)
     const QString name = Combo1->itemText(index);
     if (CheckName(name).ok()) {
         s_.paths.PartsGroupFolder = JoinName(s_.paths.PartsFolder, name);
-        File1->setFolder(s_.paths.PartsGroupFolder);
+        // A folder removed since the window opened is made again, as at the start; the list
+        // never goes on showing the previous group's parts under this group's name.
+        if (!QFileInfo(s_.paths.PartsGroupFolder).isDir())
+            MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile());
+        if (!File1->setFolder(s_.paths.PartsGroupFolder))
+            File1->showNone();
     } else {
         // A hand-edited index may name a folder outside the parts folder: offer nothing.
         s_.paths.PartsGroupFolder.clear();

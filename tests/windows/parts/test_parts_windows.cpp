@@ -161,6 +161,35 @@ TEST_F(PartsWindows, OffersNamedGroupsInKeyOrderAndChoosesTheFirst)
     EXPECT_EQ(w->Text1->text(), QStringLiteral("枝"));
 }
 
+TEST_F(PartsWindows, AGroupWithoutItsFolderNeverShowsThePreviousGroupsParts)
+{
+    writeGroups({{0, QStringLiteral("A")}, {1, QStringLiteral("B")}, {2, QStringLiteral("C")}});
+    PartsListWindow *w = openList();
+    writePart(QStringLiteral("A/a"), MakePart(1, 1, kRed));
+    const auto choose = [w](int index) {
+        w->Combo1->setCurrentIndex(index);
+        emit w->Combo1->activated(index);
+    };
+    choose(0);
+    ASSERT_EQ(w->File1->names(), QStringList{QStringLiteral("a")});
+
+    // Removed on disk while the window was open: made again, as at the start.
+    ASSERT_TRUE(QDir(partsPath(QStringLiteral("B"))).removeRecursively());
+    choose(1);
+    EXPECT_TRUE(QFileInfo(partsPath(QStringLiteral("B"))).isDir());
+    EXPECT_EQ(session.paths.PartsGroupFolder, partsPath(QStringLiteral("B")));
+    EXPECT_TRUE(w->File1->names().isEmpty());
+
+    // A file stands where the folder should be: nothing can be shown, even after a refresh.
+    choose(0);
+    ASSERT_TRUE(QDir(partsPath(QStringLiteral("C"))).removeRecursively());
+    writePart(QStringLiteral("C"), MakePart(1, 1, kRed));
+    choose(2);
+    EXPECT_TRUE(w->File1->names().isEmpty());
+    w->File1->refresh();
+    EXPECT_TRUE(w->File1->names().isEmpty());
+}
+
 TEST_F(PartsWindows, OpenersSetCaptionsAndSaveModeSurvivesReopeningInOpenMode)
 {
     session.modes.LanguageMode = kJapanese;
