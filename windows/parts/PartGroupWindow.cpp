@@ -23,6 +23,21 @@ constexpr double kWidthTw = 4275;
 constexpr double kHeightTw = 4320;
 constexpr int kMaxNameLength = 30;
 
+// A name of the index may be longer than a box takes by typing. The box shows and keeps it
+// whole: the limit only stops the text from growing past it, so a long name can still be
+// shortened and kept, and is saved back as it was when left alone.
+void LimitTyping(QLineEdit *box)
+{
+    const auto fit = [box] { box->setMaxLength(qMax(kMaxNameLength, int(box->text().size()))); };
+    fit();
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+}
+
+QString NameTakenByFile(const QString &name)
+{
+    return QStringLiteral("パーツリストのフォルダに「%1」という名前のファイルがあるため、グループ名に使えません").arg(name);
+}
+
 } // namespace
 
 PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Tool), s_(session)
@@ -37,9 +52,9 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setFont(DesignFont(kMsGothic, 11.25));
-        box->setMaxLength(kMaxNameLength);
         PlaceTwips(box, t, 360, 120 + 360 * i, 3735, 330);
         box->setText(names[size_t(i)]);
+        LimitTyping(box);
         Text1[size_t(i)] = box;
         auto *label = new QLabel(QStringLiteral("%1.").arg(i + 1), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -86,8 +101,10 @@ void PartGroupWindow::save()
         QString problem;
         if (check.problem == NameProblem::Unencodable)
             problem = cp932::UnencodableMessage(check.bad);
-        else if (!check.ok() || (existing.exists() && !existing.isDir()))
+        else if (!check.ok())
             problem = text::BadFileName;
+        else if (existing.exists() && !existing.isDir())
+            problem = NameTakenByFile(name);
         if (!problem.isEmpty()) {
             s_.messages->warn(this, windowTitle(), problem);
             Text1[size_t(i)]->setFocus();

@@ -373,7 +373,8 @@ TEST_F(PartsWindows, GroupNamesThatCannotBeFoldersAreRefusedAndNothingIsSaved)
     } cases[] = {
         {QStringLiteral("../out"), text::BadFileName},
         {QStringLiteral(".."), text::BadFileName},
-        {QStringLiteral("file"), text::BadFileName},
+        // Nothing wrong with the characters: say what is in the way.
+        {QStringLiteral("file"), QStringLiteral("パーツリストのフォルダに「file」という名前のファイルがあるため、グループ名に使えません")},
         {QStringLiteral("木😀"), cp932::UnencodableMessage({QStringLiteral("😀"), 1})},
     };
     for (const auto &c : cases) {
@@ -389,6 +390,32 @@ TEST_F(PartsWindows, GroupNamesThatCannotBeFoldersAreRefusedAndNothingIsSaved)
         EXPECT_FALSE(QFileInfo::exists(partsPath(QStringLiteral("ok"))));
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
+}
+
+TEST_F(PartsWindows, LongGroupNamesFromTheIndexAreShownAndSavedWhole)
+{
+    // 49 characters, 98 bytes: within what the index holds, beyond what a box takes by typing.
+    const QString longName = QString(QStringLiteral("部品")).repeated(24) + QStringLiteral("X");
+    ASSERT_EQ(longName.size(), 49);
+    writeGroups({{0, QStringLiteral("g")}, {1, longName}});
+    OpenPartGroup(session);
+    EXPECT_EQ(groups()->Text1[1]->text(), longName);
+    groups()->Command1->click();
+    EXPECT_EQ(ReadGroupNames(session.paths.GroupIndexFile())[1], longName);
+    EXPECT_EQ(QDir(session.paths.PartsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("g"), longName}));
+
+    // Typing: a new name stops at 30 characters; the long one cannot grow, but shrinks.
+    OpenPartGroup(session);
+    PartGroupWindow *g = groups();
+    QTest::keyClicks(g->Text1[2], QString(35, u'n'));
+    EXPECT_EQ(g->Text1[2]->text(), QString(30, u'n'));
+    g->Text1[1]->end(false);
+    QTest::keyClicks(g->Text1[1], QStringLiteral("yz"));
+    EXPECT_EQ(g->Text1[1]->text(), longName);
+    QTest::keyClick(g->Text1[1], Qt::Key_Backspace);
+    QTest::keyClicks(g->Text1[1], QStringLiteral("yz"));
+    EXPECT_EQ(g->Text1[1]->text(), longName.left(48));
 }
 
 TEST_F(PartsWindows, RenamingAGroupLeavesTheOldFolderAndOffersTheNewOne)
