@@ -111,14 +111,30 @@ void StartWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// The start window has no topic of its own; F1 offers the contents, where every topic starts.
 void StartWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && session_.help) {
-        session_.help->request(this, HelpCommand::Contents, 0);
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    // The start window has no topic of its own; F1 offers the contents, where every topic starts.
+    case Qt::Key_F1:
+        if (session_.help)
+            session_.help->request(this, HelpCommand::Contents, 0);
+        return;
+    // The keyboard's way to the picture and to "  Bye  ".
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        openDesignWindow();
+        return;
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void StartWindow::paintEvent(QPaintEvent *)

@@ -162,6 +162,34 @@ TEST_F(StartWindowTest, F1OffersTheContents)
     EXPECT_EQ(help.owner, start.data());
 }
 
+// The keyboard's way in and out: Enter and Space as the picture, Esc as "  Bye  ".
+TEST_F(StartWindowTest, EnterOrSpaceStartsAndEscAsksTheExitQuestion)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        start->show();
+        const int before = designShown;
+        QTest::keyClick(start, key);
+        EXPECT_EQ(designShown, before + 1) << key;
+        EXPECT_FALSE(start->isVisible()) << key;
+        EXPECT_EQ(start->Image1->cursor().shape(), Qt::ArrowCursor);
+    }
+    start->show();
+    QTest::keyClick(start, Qt::Key_Space, Qt::ControlModifier); // not a start
+    EXPECT_EQ(designShown, 3);
+    EXPECT_TRUE(messages.shown.empty());
+
+    messages.answers = {false};
+    QTest::keyClick(start, Qt::Key_Escape);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Good bye!");
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("終了してもいいですか"));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(ended, 0);
+    messages.answers = {true};
+    QTest::keyClick(start, Qt::Key_Escape);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(StartWindowTest, ByeAsksAndNoKeepsEverything)
 {
     messages.answers = {false};
