@@ -54,7 +54,9 @@ bool FileDialogFlow::eventFilter(QObject *watched, QEvent *event)
         pressDefault();
         return true;
     }
-    if (watched == nameBox_ && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+    // The list's own keys would first move from an entry that is current but not selected;
+    // here one Down with nothing selected takes the first name, from either control.
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
         list_->moveSelection(key->key() == Qt::Key_Up ? -1 : 1);
         return true;
     }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tess {
 
@@ -75,6 +76,8 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Parts); });
     InstallHelpKey(s_, this, help::Parts);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, Command4, &QPushButton::click);
 
     CentreOnScreen(this, 2);
     PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 2); });
