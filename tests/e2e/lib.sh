@@ -164,9 +164,16 @@ e2e_wait_file() {
 # E2E_DESIGN (its id) and E2E_MENUBAR (the menu bar's height: before a Design the window has
 # its designed client height, 5400 twips, under the menu bar).
 e2e_open_design() {
-  local start HEIGHT
+  local start
   start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
   e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))
+  e2e_design_shown "${1:-}"
+}
+
+# e2e_design_shown [TITLE]: waits for the design window however it was opened; sets E2E_DESIGN
+# and E2E_MENUBAR as e2e_open_design does.
+e2e_design_shown() {
+  local HEIGHT
   E2E_DESIGN="$(e2e_wait_window "${1:-デザイン|Design}")" || e2e_fail "no design window (${1:-either language})"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$E2E_DESIGN")"
