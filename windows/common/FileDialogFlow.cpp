@@ -24,6 +24,9 @@ FileDialogFlow::FileDialogFlow(Session &session, QWidget *dialog, FileList *list
     : QObject(dialog), session_(session), dialog_(dialog), list_(list), nameBox_(nameBox), open_(openButton),
       save_(saveButton)
 {
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton *button : dialog_->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     connect(list_, &FileList::nameChosen, nameBox_, &QLineEdit::setText);
     connect(nameBox_, &QLineEdit::returnPressed, this, &FileDialogFlow::pressDefault);
     nameBox_->installEventFilter(this);

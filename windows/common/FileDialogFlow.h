@@ -29,7 +29,8 @@ QString NameRefusal(const NameCheck &check);
 class FileDialogFlow : public QObject {
     Q_OBJECT
 public:
-    // Lives as long as dialog. Enter presses openButton, or saveButton in save mode.
+    // Lives as long as dialog; made once its buttons are. Enter in the name box or on the list
+    // presses openButton, or saveButton in save mode; on a button it presses that button.
     FileDialogFlow(Session &session, QWidget *dialog, FileList *list, QLineEdit *nameBox, QPushButton *openButton,
                    QPushButton *saveButton);
 

@@ -250,6 +250,16 @@ TEST_P(EachFileDialog, EscPressesItsButton)
     EXPECT_EQ(again.count(), 1) << GetParam().what;
 }
 
+TEST_P(EachFileDialog, EnterPressesTheButtonInFocus)
+{
+    ASSERT_NE(show(false), nullptr);
+    QPushButton *b = button(GetParam().escape);
+    QSignalSpy pressed(b, &QPushButton::clicked);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1) << GetParam().what;
+}
+
 TEST_P(EachFileDialog, TabFollowsReadingOrderAndStaysInView)
 {
     for (bool saving : {false, true}) {
