@@ -34,34 +34,6 @@ const QString kReplaceQuestion = QStringLiteral("編集中のデザインは破�
 const QString kTooLarge = QStringLiteral("テキストが大きすぎます (99 行 × 99 ブロックまで)．デザインを作成できませんでした");
 QString CannotRead(const QString &name) { return QStringLiteral("%1 を開くことができませんでした").arg(name); }
 
-// Qt's own dialogs speak the language mode while one is open, and only then: the
-// program's own message boxes keep the buttons they have always had.
-class QtTranslations {
-public:
-    explicit QtTranslations(bool japanese)
-    {
-        if (!japanese)
-            return;
-        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (const char *catalogue : {"qtbase", "qt"}) {
-            auto t = std::make_unique<QTranslator>();
-            if (t->load(QStringLiteral("%1_ja").arg(QLatin1String(catalogue)), folder) &&
-                QCoreApplication::installTranslator(t.get()))
-                installed_.push_back(std::move(t));
-        }
-    }
-    ~QtTranslations()
-    {
-        for (auto &t : installed_)
-            QCoreApplication::removeTranslator(t.get());
-    }
-    QtTranslations(const QtTranslations &) = delete;
-    QtTranslations &operator=(const QtTranslations &) = delete;
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> installed_;
-};
-
 // A menu caption as a dialog title: no access key, no ellipsis.
 QString Caption(const MenuEntry &e, bool japanese)
 {
@@ -146,12 +118,31 @@ QImage BlockImage(const Design &d)
     return canvas.image().copy();
 }
 
+QtDialogTranslations::QtDialogTranslations(bool japanese)
+{
+    if (!japanese)
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalogue : {"qtbase", "qt"}) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(QStringLiteral("%1_ja").arg(QLatin1String(catalogue)), folder) &&
+            QCoreApplication::installTranslator(t.get()))
+            installed_.push_back(std::move(t));
+    }
+}
+
+QtDialogTranslations::~QtDialogTranslations()
+{
+    for (auto &t : installed_)
+        QCoreApplication::removeTranslator(t.get());
+}
+
 FileChoosers QtFileChoosers(const std::function<bool()> &japanese)
 {
     FileChoosers c;
     c.save = [japanese](QWidget *parent, const QString &title, const QString &start, const QString &filter,
                         const QString &suffix) {
-        QtTranslations qt(japanese());
+        QtDialogTranslations qt(japanese());
         QFileDialog dialog(parent, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -161,7 +152,7 @@ FileChoosers QtFileChoosers(const std::function<bool()> &japanese)
         return dialog.selectedFiles().first();
     };
     c.open = [japanese](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
-        QtTranslations qt(japanese());
+        QtDialogTranslations qt(japanese());
         QFileDialog dialog(parent, title, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -6,6 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QTranslator;
 
 class QWidget;
 
@@ -30,7 +34,21 @@ struct FileChoosers {
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> open;
 };
 
-// Qt's file dialogs, with Qt's own translations while Japanese is the language mode.
+// Qt's own translations for its standard dialogs, installed while one lives and only in
+// Japanese mode: the program's own message boxes keep the buttons they have always had.
+class QtDialogTranslations {
+public:
+    explicit QtDialogTranslations(bool japanese);
+    ~QtDialogTranslations();
+    QtDialogTranslations(const QtDialogTranslations &) = delete;
+    QtDialogTranslations &operator=(const QtDialogTranslations &) = delete;
+    bool installed() const { return !installed_.empty(); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> installed_;
+};
+
+// Qt's file dialogs, speaking the language mode that japanese() gives when each opens.
 FileChoosers QtFileChoosers(const std::function<bool()> &japanese);
 
 } // namespace tess
