@@ -482,13 +482,7 @@ void DesignWindow::Private::showOpened()
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
     layoutCanvas();
-    Paints every;
-    every.reserve(d.DesignBlocks.size());
-    for (int r = 0; r < d.YSize; ++r) {
-        for (int c = 0; c < d.XSize; ++c)
-            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
-    }
-    paint(every);
+    paint(EveryBlockPaints(d));
     drawGrid();
     blankUndoPicture();
     enableForDesign(false);

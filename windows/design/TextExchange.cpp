@@ -107,13 +107,7 @@ QImage BlockImage(const Design &d)
     // The canvas's own painting, so the picture is what the user sees.
     CanvasWidget canvas;
     canvas.resetImage(QSize(d.XSize * 10 + 1, d.YSize * 20 + 1));
-    Paints every;
-    every.reserve(d.DesignBlocks.size());
-    for (int r = 0; r < d.YSize; ++r) {
-        for (int c = 0; c < d.XSize; ++c)
-            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
-    }
-    canvas.paintBlocks(every);
+    canvas.paintBlocks(EveryBlockPaints(d));
     canvas.drawGrid(d.XSize, d.YSize);
     return canvas.image().copy();
 }
