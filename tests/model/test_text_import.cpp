@@ -156,6 +156,16 @@ TEST(TextImportTest, ColoursComeFromTheTableThenTheLineTable)
     EXPECT_EQ(d.at(0, 0).glyph, QStringLiteral("A")); // the imported character, not the slot's text
 }
 
+// CP932 has a few characters under two codes (NEC-selected IBM rows, ≒ and ￢ in two rows):
+// such a text is the same text, and View gives it in the codes Windows itself writes.
+TEST(TextImportTest, DuplicateCodesComeBackInTheirUsualCodes)
+{
+    const TextImport r = ImportTextBytes("\xED\x40\x87\x90\xEE\xF9", {});
+    ASSERT_TRUE(r.accepted()) << r.message().toStdString();
+    EXPECT_EQ(DesignText(r.design), QStringLiteral("纊≒￢\r\n"));
+    EXPECT_EQ(cp932::EncodeLossy(DesignText(r.design)), QByteArray("\xFA\x5C\x81\xE0\x81\xCA\r\n"));
+}
+
 TEST(TextImportTest, Utf8OrCp932)
 {
     // Valid UTF-8 is UTF-8; a byte sequence that is not is CP932, even when it starts
