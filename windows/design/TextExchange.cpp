@@ -73,8 +73,7 @@ QByteArray Png(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return image.save(&buffer, "PNG") ? bytes : QByteArray(); // empty: nothing to write
 }
 
 } // namespace
@@ -262,7 +261,8 @@ void DesignWindow::Private::exportDesign(const char *item)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
-    if (!WriteFileAtomically(path, bytes)) {
+    // A picture that could not be made is a failed save, not an empty file.
+    if ((image && bytes.isEmpty()) || !WriteFileAtomically(path, bytes)) {
         s.messages->warn(w, w->windowTitle(), text::SaveFailed(QFileInfo(path).fileName()));
         return;
     }
