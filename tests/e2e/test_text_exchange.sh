@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A UTF-8 text picture on the clipboard (xclip) becomes a Design with Paste Text as Design
 # (Ctrl+Shift+V); View and a save from the viewer give its lines back as CP932; the exports
-# write the same text as UTF-8 and the two pictures at their sizes and colours, through Qt's
+# write the same text as UTF-8 and Shift_JIS and the two pictures at their sizes and colours, through Qt's
 # file dialog.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -66,6 +66,10 @@ export_as() {
 export_as 1 'ﾃｷｽﾄ \(UTF-8\)' picture
 e2e_wait_written "$out/picture.txt" || e2e_fail "the UTF-8 export wrote nothing"
 cmp "$E2E_WORK/picture.txt" "$out/picture.txt" || { xxd "$out/picture.txt" >&2; e2e_fail "the UTF-8 export is not the input"; }
+
+export_as 2 'ﾃｷｽﾄ \(Shift_JIS\)' picture-sjis
+e2e_wait_written "$out/picture-sjis.txt" || e2e_fail "the Shift_JIS export wrote nothing"
+cmp "$E2E_WORK/picture.sjis" "$out/picture-sjis.txt" || e2e_fail "the Shift_JIS export is not what View gives"
 
 export_as 4 'ﾌﾞﾛｯｸの画像 \(PNG\)' blocks
 e2e_wait_written "$out/blocks.png" || e2e_fail "the block picture was not written"
