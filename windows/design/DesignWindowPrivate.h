@@ -241,7 +241,9 @@ struct DesignWindow::Private {
     void pasteText();
     void copyText();
     void exportDesign(const char *item);
-    void takeImport(const TextImport &import);
+    // Messages of these commands carry the command's caption as their title.
+    QString commandTitle(const char *item) const;
+    void takeImport(const TextImport &import, const QString &title);
     bool checkForText();
     QString exchangeFolder() const;
 

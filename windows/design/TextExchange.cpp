@@ -171,13 +171,15 @@ bool DesignWindow::Private::checkForText()
     return false;
 }
 
-void DesignWindow::Private::takeImport(const TextImport &import)
+QString DesignWindow::Private::commandTitle(const char *item) const { return Caption(Entry(item), s.modes.japanese()); }
+
+void DesignWindow::Private::takeImport(const TextImport &import, const QString &title)
 {
     if (!import.accepted()) {
-        s.messages->warn(w, w->windowTitle(), import.message());
+        s.messages->warn(w, title, import.message());
         return;
     }
-    if (design().exists() && !s.messages->ask(w, w->windowTitle(), kReplaceQuestion))
+    if (design().exists() && !s.messages->ask(w, title, kReplaceQuestion))
         return;
     design() = import.design;
     hideMarkers();
@@ -188,27 +190,28 @@ void DesignWindow::Private::takeImport(const TextImport &import)
 
 void DesignWindow::Private::importFile(const QString &path)
 {
+    const QString title = commandTitle("menuImportText");
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
-        s.messages->warn(w, w->windowTitle(), CannotRead(name));
+        s.messages->warn(w, title, CannotRead(name));
         return;
     }
     const QByteArray bytes = file.read(kLargestImport + 1);
     if (file.error() != QFileDevice::NoError) {
-        s.messages->warn(w, w->windowTitle(), CannotRead(name));
+        s.messages->warn(w, title, CannotRead(name));
         return;
     }
     if (bytes.size() > kLargestImport) {
-        s.messages->warn(w, w->windowTitle(), kTooLarge);
+        s.messages->warn(w, title, kTooLarge);
         return;
     }
-    takeImport(ImportTextBytes(bytes, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}));
+    takeImport(ImportTextBytes(bytes, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}), title);
 }
 
 void DesignWindow::Private::importTextFile()
 {
-    const QString path = choosers.open(w, Caption(Entry("menuImportText"), s.modes.japanese()), exchangeFolder(),
+    const QString path = choosers.open(w, commandTitle("menuImportText"), exchangeFolder(),
                                        QStringLiteral("Text (*.txt);;All files (*)"));
     if (!path.isEmpty())
         importFile(path);
@@ -217,7 +220,8 @@ void DesignWindow::Private::importTextFile()
 void DesignWindow::Private::pasteText()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    takeImport(ImportText(text, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}));
+    takeImport(ImportText(text, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}),
+               commandTitle("menuPasteText"));
 }
 
 void DesignWindow::Private::copyText()
@@ -243,7 +247,7 @@ void DesignWindow::Private::exportDesign(const char *item)
     } else if (qstrcmp(item, "menuExportSjis") == 0) {
         cp932::Unencodable bad;
         if (!cp932::Encode(DesignText(design()), bytes, &bad)) {
-            s.messages->warn(w, w->windowTitle(), cp932::UnencodableMessage(bad));
+            s.messages->warn(w, commandTitle(item), cp932::UnencodableMessage(bad));
             return;
         }
     } else {
@@ -256,14 +260,14 @@ void DesignWindow::Private::exportDesign(const char *item)
     if (!s.paths.DesignFilePath.isEmpty())
         start += u'/' + QFileInfo(s.paths.DesignFilePath).fileName() + u'.' + suffix;
     const QString filter = image ? QStringLiteral("PNG (*.png)") : QStringLiteral("Text (*.txt)");
-    QString path = choosers.save(w, Caption(Entry(item), s.modes.japanese()), start, filter, suffix);
+    QString path = choosers.save(w, commandTitle(item), start, filter, suffix);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
     // A picture that could not be made is a failed save, not an empty file.
     if ((image && bytes.isEmpty()) || !WriteFileAtomically(path, bytes)) {
-        s.messages->warn(w, w->windowTitle(), text::SaveFailed(QFileInfo(path).fileName()));
+        s.messages->warn(w, commandTitle(item), text::SaveFailed(QFileInfo(path).fileName()));
         return;
     }
     WriteSetting(s.paths.SettingsPath, settings::ExportFolder, QFileInfo(path).absolutePath());

@@ -168,6 +168,7 @@ TEST_F(ExchangeTest, ReplacingADesignIsAskedAndARefusalChangesNothing)
     paste(QStringLiteral("xy"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け"));
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("編集中のデザインは破棄されます．よろしいですか？"));
     EXPECT_EQ(session.ws.design.XSize, 3);
 
@@ -175,7 +176,7 @@ TEST_F(ExchangeTest, ReplacingADesignIsAskedAndARefusalChangesNothing)
     paste(QStringLiteral("a\tb"));
     ASSERT_EQ(messages.shown.size(), 1u); // refused before any question
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.shown[0].title, window->windowTitle());
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け"));
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("1 行目 2 桁: 制御文字 (U+0009) は使用できません．デザインを作成できませんでした"));
     EXPECT_EQ(session.ws.design.XSize, 3);
@@ -210,6 +211,7 @@ TEST_F(ExchangeTest, ImportReadsTheChosenFileInEitherEncoding)
     answer = dir.filePath(QStringLiteral("missing.txt"));
     action("menuImportText")->trigger();
     ASSERT_NE(messages.last(), nullptr);
+    EXPECT_EQ(messages.last()->title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
     EXPECT_EQ(messages.last()->text, QStringLiteral("missing.txt を開くことができませんでした"));
 }
 
@@ -323,6 +325,7 @@ TEST_F(ExchangeTest, AFailedExportIsReportedAndLeavesNothing)
     action("menuExportUtf8")->trigger();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄ (UTF-8)"));
     EXPECT_EQ(messages.shown[0].text, text::SaveFailed(QStringLiteral("out.txt")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no-such-folder"))));
     // A failed export does not move the starting folder.
