@@ -2,7 +2,8 @@
 # A UTF-8 text picture on the clipboard (xclip) becomes a Design with Paste Text as Design
 # (Ctrl+Shift+V); View and a save from the viewer give its lines back as CP932; the exports
 # write the same text as UTF-8 and Shift_JIS and the two pictures at their sizes and colours, through Qt's
-# file dialog.
+# file dialog. A second picture then replaces the first after the question, coloured by the open
+# Character Table.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
@@ -12,6 +13,10 @@ done
 
 prog="$E2E_PROG_DIR"
 out="$E2E_WORK/out"
+mkdir -p "$prog/Character"
+# ～ 1 blue, □ 3 cyan, ★ 5 yellow, ┃ 6 olive (before the Line Table's grey), ● 8 green, ◆ 9 red, ■ 10 maroon
+printf '[Char]\r\n1=\x81\x60\r\n3=\x81\xa0\r\n5=\x81\x9a\r\n6=\x84\xab\r\n8=\x81\x9c\r\n9=\x81\x9f\r\n10=\x81\xa1\r\n' \
+  >"$prog/Character/house"
 mkdir -p "$out" "$E2E_WORK/home"
 export HOME="$E2E_WORK/home" # the export dialog starts here
 
@@ -87,11 +92,45 @@ e2e_wait_written "$out/text.png" || e2e_fail "the text picture was not written"
 # The folder of the exports is remembered.
 tr -d '\r' <"$prog/TESSERAM.INI" | grep -qx "ExportFolder=$out" || e2e_fail "the export folder was not written"
 
+# --- A second picture replaces the first after the question, coloured by the open table
+e2e_design_button 3240 1035 # 文字表: the table file dialog
+tables="$(e2e_wait_window '文字表')" || e2e_fail "the 文字表 button opened no table dialog"
+sleep 0.3
+e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table
+sleep 1
+e2e_wait_window '文字表' >/dev/null || e2e_fail "the table did not open the Character Table"
+for id in $(xdotool search --onlyvisible --name '^文字表$'); do xdotool windowmove "$id" 940 0; done
+{
+  printf '          ★                \n'
+  printf '        ◆◆◆        ●●  \n'
+  printf '      ◆◆◆◆◆    ●●●●\n'
+  printf '    ◆◆◆◆◆◆◆  ●●●●\n'
+  printf '    ■■■■■■■    ┃┃  \n'
+  printf '    ■■□□□■■    ┃┃  \n'
+  printf '    ■■□□□■■    ┃┃  \n'
+  printf '～～～～～～～～～～～～～～\n'
+} >"$E2E_WORK/house.txt"
+xclip -selection clipboard -i "$E2E_WORK/house.txt" || e2e_fail "xclip could not take the clipboard"
+e2e_keys "$design" ctrl+shift+v
+e2e_answer 'ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け' Return || e2e_fail "pasting over a Design asked nothing"
+sleep 0.5
+e2e_expect_block 10 0 255,255,0 "★ (slot 5)"
+e2e_expect_block 4 4 128,0,0 "■ (slot 10)"
+e2e_expect_block 22 4 128,128,0 "┃ (slot 6, not the Line Table's grey)"
+e2e_expect_block 0 7 0,0,255 "～ (slot 1)"
+e2e_expect_block 0 0 255,255,255 "a space"
+export_as 4 'ﾌﾞﾛｯｸの画像 \(PNG\)' house-blocks
+e2e_wait_written "$out/house-blocks.png" || e2e_fail "the second block picture was not written"
+[ "$(identify -format '%w %h' "$out/house-blocks.png")" = "281 161" ] || e2e_fail "the second block picture has the wrong size"
+[ "$(png_rgb "$out/house-blocks.png" 105 10)" = 255,255,0 ] || e2e_fail "★ is not yellow in the block picture"
+export_as 3 'ﾃｷｽﾄの画像 \(PNG\)' house-text
+e2e_wait_written "$out/house-text.png" || e2e_fail "the second text picture was not written"
+
 # The canvas beside its exported pictures, for the README.
 sleep 0.5
 import -window "$design" "$E2E_WORK/canvas.png" || e2e_fail "no screenshot of the design window"
-convert "$E2E_WORK/canvas.png" \( "$out/blocks.png" -bordercolor white -border 20 \) \
-  \( "$out/text.png" -scale 200% -bordercolor white -border 20 \) -background white -gravity center +append \
+convert "$E2E_WORK/canvas.png" \( "$out/house-blocks.png" -bordercolor white -border 20 \) \
+  \( "$out/house-text.png" -bordercolor white -border 20 \) -background white -gravity center +append \
   "$E2E_SHOTS/import-export.png" || e2e_fail "screenshot import-export"
 [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ] && cp "$E2E_SHOTS/import-export.png" "$E2E_SRC/docs/import-export.png"
 echo "e2e text exchange: passed"
