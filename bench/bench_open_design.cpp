@@ -9,6 +9,11 @@
 #include "windows/design/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/DesignFileDialog.h"
+#include "windows/design/TextExchange.h"
+#include "model/DesignText.h"
+#include "model/TextImport.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace tess;
@@ -122,6 +128,44 @@ void BM_ShowOpenedDesign(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShowOpenedDesign)->Unit(benchmark::kMillisecond);
+
+// The same picture as text, imported with File > Import Text as Design: from the command
+// (the chooser answers at once) to the painted canvas, replacing the Design each time.
+void BM_ImportTextFromCommandToPaintedCanvas(benchmark::State &state)
+{
+    Bench b;
+    const QString path = b.dir.filePath(QStringLiteral("full.txt"));
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(DesignText(FullDesign()).toUtf8());
+    }
+    FileChoosers choosers;
+    choosers.open = [&path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    b.window->setFileChoosers(choosers);
+    b.messages.answerWhenEmpty = true; // replace the Design
+    QAction *import = b.window->findChild<QAction *>(QStringLiteral("menuImportText"));
+    for (auto _ : state) {
+        import->trigger();
+        b.window->canvasWidget()->repaint();
+    }
+    const bool onlyQuestions = std::all_of(b.messages.shown.begin(), b.messages.shown.end(),
+                                           [](const ScriptedMessages::Shown &m) { return m.icon == MessageIcon::Question; });
+    if (b.session.ws.design.XSize != kSide || !onlyQuestions)
+        state.SkipWithError("the text was not imported cleanly");
+}
+BENCHMARK(BM_ImportTextFromCommandToPaintedCanvas)->Unit(benchmark::kMillisecond);
+
+// Its model half: bytes to a Design.
+void BM_ImportTextModel(benchmark::State &state)
+{
+    const QByteArray bytes = DesignText(FullDesign()).toUtf8();
+    for (auto _ : state) {
+        const TextImport r = ImportTextBytes(bytes, {});
+        benchmark::DoNotOptimize(r.design.DesignBlocks.data());
+    }
+}
+BENCHMARK(BM_ImportTextModel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // What an edit painted: rectangles of blocks (both corners included) in a colour, in the
 // order they were painted. The canvas fills them and then redraws the grid.
-#include "model/Block.h"
+#include "model/Design.h"
 
 #include <vector>
 
@@ -17,6 +17,9 @@ struct Paint {
 };
 
 using Paints = std::vector<Paint>;
+
+// Every block alone in its own colour, row by row: how a whole Design is put on a canvas.
+Paints EveryBlockPaints(const Design &design);
 
 // Block of a pixel position: nearest whole pixel (ties to even), then x / 10 and y / 20
 // truncated toward zero (so -5 gives 0 and -15 gives -1).

@@ -20,6 +20,8 @@ inline constexpr SettingKey WindowWidth{"WindowPosition", "Width", "7000", 10};
 inline constexpr SettingKey WindowHeight{"WindowPosition", "Height", "5000", 10};
 inline constexpr SettingKey TextFontSize{"TextFont", "Size", "11", 10};
 inline constexpr SettingKey TextFontSizePos{"TextFont", "SizePos", "6", 3};
+// The folder of the last export; empty until something has been exported.
+inline constexpr SettingKey ExportFolder{"Export", "ExportFolder", "", 4096};
 } // namespace settings
 
 QString ReadSetting(const QString &settingsPath, const SettingKey &setting);

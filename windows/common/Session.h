@@ -2,6 +2,7 @@
 // The program-wide state, made once by the application and handed to every window.
 // Windows that must reach a window above them (or beside them) go through hooks that the
 // application wires; no window includes another subsystem's window above it.
+#include "model/TextImport.h"
 #include "model/Workspace.h"
 #include "storage/Paths.h"
 #include "storage/Settings.h"
@@ -33,6 +34,7 @@ struct Hooks {
     std::function<void()> openLineTable;
     std::function<void()> closePalettes;                 // the design window closes
     std::function<void()> openCharMap;
+    std::function<ImportColours()> paletteColours;       // what an imported character is coloured by
     // Viewer
     std::function<void()> showViewer;                    // shows it as it is
     std::function<void(const QString &)> setViewerText;  // shows it and replaces its text

@@ -239,6 +239,8 @@ void DesignWindow::Private::buildMenus()
         act(n)->setCheckable(true);
     for (const char *n : {"menuSaveDesign", "menuOverWrite", "menuCross", "menuPList", "menuSelParts", "menuPSave"})
         act(n)->setEnabled(false);
+    for (const char *n : kDesignExchangeItems)
+        act(n)->setEnabled(false);
 
     auto on = [this](const char *name, std::function<void()> f) {
         QObject::connect(act(name), &QAction::triggered, w, [f] { f(); });
@@ -248,6 +250,13 @@ void DesignWindow::Private::buildMenus()
     on("menuOverWrite", [this] { SaveOverWriteCommand(s, *w); });
     on("menuTFV", [this] { Session::call(s.hooks.showViewer); });
     on("menuMoji", [this] { Session::call(s.hooks.openCharMap); });
+    on("menuImportText", [this] { importTextFile(); });
+    for (const char *n : kDesignExchangeItems) {
+        if (qstrcmp(n, "menuCopyText") != 0)
+            on(n, [this, n] { exportDesign(n); });
+    }
+    on("menuPasteText", [this] { pasteText(); });
+    on("menuCopyText", [this] { copyText(); });
     on("menuEnd", [this] { w->close(); });
     on("menuUndo", [this] { undo(); });
     on("menuCopy", [this] { copy(); });
@@ -434,6 +443,8 @@ void DesignWindow::Private::enableForDesign(bool bySet)
         b->setEnabled(true);
     for (const char *n : {"menuCross", "menuPList", "menuSelParts"})
         act(n)->setEnabled(true);
+    for (const char *n : kDesignExchangeItems)
+        act(n)->setEnabled(true);
     if (bySet)
         act("menuSaveDesign")->setEnabled(true);
     Picture1->setEnabled(true);
@@ -471,13 +482,7 @@ void DesignWindow::Private::showOpened()
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
     layoutCanvas();
-    Paints every;
-    every.reserve(d.DesignBlocks.size());
-    for (int r = 0; r < d.YSize; ++r) {
-        for (int c = 0; c < d.XSize; ++c)
-            every.push_back(Paint{c, r, c, r, d.at(c, r).colour});
-    }
-    paint(every);
+    paint(EveryBlockPaints(d));
     drawGrid();
     blankUndoPicture();
     enableForDesign(false);
@@ -496,7 +501,7 @@ void DesignWindow::Private::undo()
 bool DesignWindow::Private::view()
 {
     if (CheckBlocks(design()).found) {
-        s.messages->inform(w, kCheckTitle, QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください"));
+        s.messages->inform(w, kCheckTitle, kViewRefused);
         hideMarkers();
         return false;
     }
@@ -539,6 +544,8 @@ DesignWindow::DesignWindow(Session &session, CanvasMode &mode, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     d->build();
+    d->choosers = QtFileChoosers([this] { return d->s.modes.japanese(); });
+    setAcceptDrops(true);
     setFixedSize(d->client->width(), d->client->height() + menuBar()->sizeHint().height());
     d->load();
 }
@@ -577,6 +584,8 @@ void DesignWindow::setPopupRunner(std::function<void(QMenu &, const QPoint &)> r
 {
     d->popupRunner = std::move(runner);
 }
+
+void DesignWindow::setFileChoosers(const FileChoosers &choosers) { d->choosers = choosers; }
 
 void DesignWindow::closeEvent(QCloseEvent *event)
 {

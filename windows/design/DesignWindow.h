@@ -9,12 +9,16 @@
 
 class QLabel;
 class QMenu;
+class QDragEnterEvent;
+class QDropEvent;
+class QDragMoveEvent;
 class QScrollBar;
 
 namespace tess {
 
 class Session;
 struct CanvasMode;
+struct FileChoosers;
 
 class DesignWindow : public QMainWindow {
     Q_OBJECT
@@ -49,9 +53,15 @@ public:
 
     // --- for tests: how the canvas pop-up menu is shown (default: QMenu::exec at the point)
     void setPopupRunner(std::function<void(QMenu &, const QPoint &)> runner);
+    // --- for tests: the file choosers of import and export (default: Qt's dialogs)
+    void setFileChoosers(const FileChoosers &choosers);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A text file dropped on the window imports it; nothing else is taken.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     struct Private;

@@ -22,6 +22,7 @@
 #include "windows/design/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignTexts.h"
+#include "windows/design/TextExchange.h"
 
 #include <QAction>
 #include <QCursor>
@@ -52,6 +53,11 @@ constexpr Colour kGreen = 0x0000FF00;
 constexpr Colour kLightYellow = 0x0080FFFF;
 
 inline const QString kCheckTitle = QStringLiteral("デザインのチェック");
+inline const QString kViewRefused = QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください");
+
+// The exports and Copy Design as Text: disabled until there is a Design.
+inline constexpr const char *kDesignExchangeItems[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage",
+                                                       "menuExportBlockImage", "menuCopyText"};
 
 inline void SetBack(QWidget *w, Colour c)
 {
@@ -107,6 +113,7 @@ struct DesignWindow::Private {
     QMenu *menuPop = nullptr;
     QHash<QString, QAction *> popActions;
     std::function<void(QMenu &, const QPoint &)> popupRunner;
+    FileChoosers choosers;
 
     bool realtime = false;
     bool cross = false;
@@ -227,6 +234,18 @@ struct DesignWindow::Private {
         if (s.help)
             s.help->request(w, command, context);
     }
+
+    // --- text in and out (TextExchange.cpp)
+    void importTextFile();
+    void importFile(const QString &path);
+    void pasteText();
+    void copyText();
+    void exportDesign(const char *item);
+    // Messages of these commands carry the command's caption as their title.
+    QString commandTitle(const char *item) const;
+    void takeImport(const TextImport &import, const QString &title);
+    bool checkForText();
+    QString exchangeFolder() const;
 
     // --- pointer
     void press(QMouseEvent *e);

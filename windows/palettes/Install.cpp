@@ -2,6 +2,8 @@
 
 #include "windows/common/Session.h"
 #include "windows/design/CanvasMode.h"
+#include "windows/palettes/CharTableWindow.h"
+#include "windows/palettes/LineTableWindow.h"
 #include "windows/palettes/Palettes.h"
 
 namespace tess {
@@ -18,6 +20,17 @@ void InstallPalettes(Session &session, CanvasMode &mode)
     h.openLineTable = [p] { p->showLineTable(); };
     h.closePalettes = [p] { p->closePalettes(); };
     h.openCharMap = [p] { p->showCharMap(); };
+    h.paletteColours = [&session] {
+        ImportColours colours;
+        // Only a table the user has open counts: its slots in slot order, as a file holds them.
+        if (auto *table = session.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable))) {
+            for (int slot = 1; slot < kSlotCount; ++slot)
+                colours.table.push_back({table->slotChar(slot), SlotColour(slot)});
+        }
+        for (const LineEntry &e : LineEntries())
+            colours.lines.push_back({QString::fromUtf16(e.glyph), e.colour});
+        return colours;
+    };
 }
 
 } // namespace tess

@@ -160,8 +160,10 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
             order << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
     }
     EXPECT_EQ(order.join(u' '),
-              QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuEnd "
+              QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuImportText "
+                             "menuExport - menuEnd "
                              "menuEdit menuUndo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
+                             "- menuPasteText menuCopyText "
                              "menuHyouji menuCross - menuVText - menuRealTime - menuMojihyou menuKeisenhyou menuInputText "
                              "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuLang "
                              "menuHelp menuIndex menuKey menuUsing - menuVer"));

@@ -70,3 +70,27 @@ TEST_F(PalettesTest, LineTableEntriesChooseTheirGlyphAndColour)
 }
 
 } // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// What an imported character is coloured by: the open table's slots, then the Line Table.
+TEST_F(PalettesTest, ImportColoursComeFromTheOpenTableAndTheLineTable)
+{
+    ImportColours none = session.hooks.paletteColours();
+    EXPECT_TRUE(none.table.empty()); // no table open: only the Line Table counts
+    ASSERT_EQ(none.lines.size(), LineEntries().size());
+
+    openCharTable()->setSlotChar(9, QStringLiteral("┼"));
+    const ImportColours colours = session.hooks.paletteColours();
+    ASSERT_EQ(colours.table.size(), 18u);
+    EXPECT_EQ(colours.table[8].glyph, QStringLiteral("┼"));
+    EXPECT_EQ(colours.table[8].colour, 0x000000FFu);
+    const TextImport r = ImportText(QStringLiteral("┼↑"), colours);
+    ASSERT_TRUE(r.accepted());
+    EXPECT_EQ(r.design.at(0, 0).colour, 0x000000FFu); // the table before the Line Table
+    EXPECT_EQ(r.design.at(2, 0).colour, 0x00400000u); // an arrow of the Line Table
+}
+
+} // namespace
+} // namespace tess::testing

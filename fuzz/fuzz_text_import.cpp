@@ -1,0 +1,51 @@
+// Text import on arbitrary bytes and on arbitrary UTF-16 text: whatever it accepts, View of
+// the new Design gives back byte for byte, each line padded to the widest; whatever it
+// refuses leaves no Design and names a place inside the text.
+#include "FuzzFiles.h"
+#include "model/CheckBlocks.h"
+#include "model/Cp932.h"
+#include "model/DesignText.h"
+#include "model/TextImport.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace tess;
+
+namespace {
+
+void CheckImport(const QString &text)
+{
+    const TextImport r = ImportText(text, {});
+    const std::vector<QString> lines = ImportLines(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text);
+    if (!r.accepted()) {
+        TESS_REQUIRE(r.design.BlockCount() == 0 && !r.message().isEmpty());
+        TESS_REQUIRE(r.line >= 1 && r.line <= qMax<int>(1, int(lines.size())));
+        TESS_REQUIRE(r.column >= 1 && r.column <= kMaxSize + 1);
+        return;
+    }
+    const Design &d = r.design;
+    TESS_REQUIRE(IsValidDesignSize(d.XSize, d.YSize) && size_t(d.YSize) == lines.size());
+    TESS_REQUIRE(d.UndoBlocks.size() == d.DesignBlocks.size());
+    TESS_REQUIRE(!CheckBlocks(d).found);
+    QByteArray expected;
+    for (const QString &line : lines) {
+        QByteArray b;
+        TESS_REQUIRE(cp932::Encode(line, b) && b.size() <= d.XSize);
+        expected += b + QByteArray(d.XSize - b.size(), ' ') + "\r\n";
+    }
+    QByteArray view;
+    TESS_REQUIRE(cp932::Encode(DesignText(d), view));
+    TESS_REQUIRE(view == expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    CheckImport(DecodeImportBytes(bytes));
+    // Text as it comes from the clipboard.
+    CheckImport(QString(reinterpret_cast<const QChar *>(data), qsizetype(size / 2)));
+    return 0;
+}

@@ -1,0 +1,173 @@
+#include "model/TextImport.h"
+
+#include "model/Cp932.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace tess {
+
+namespace {
+
+bool IsLeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The colour of each character a palette offers; the first offer of a character wins.
+class ColourLookup {
+public:
+    explicit ColourLookup(const ImportColours &colours)
+    {
+        for (const auto *list : {&colours.table, &colours.lines}) {
+            for (const PaletteChar &p : *list) {
+                if (p.glyph.isEmpty())
+                    continue;
+                const QString first = p.glyph.left(cp932::CharQCharLength(p.glyph, 0));
+                if (!map_.contains(first))
+                    map_.insert(first, p.colour);
+            }
+        }
+    }
+    Colour of(const QString &ch) const { return map_.value(ch, kImportDefaultColour); }
+
+private:
+    QHash<QString, Colour> map_;
+};
+
+TextImport Refuse(ImportRefusal why, int line, int column, const QString &character = QString())
+{
+    TextImport r;
+    r.refusal = why;
+    r.line = line;
+    r.column = column;
+    r.character = character;
+    return r;
+}
+
+// The blocks of one line, or a refusal. Widths come from the line's CP932 bytes when the
+// whole line encodes (one conversion per line, not one per character).
+TextImport ReadLine(const QString &line, int lineNo, const ColourLookup &colours, std::vector<Block> &row)
+{
+    QByteArray bytes;
+    const bool encodes = cp932::Encode(line, bytes);
+    int byte = 0;
+    int column = 0; // blocks so far
+    for (int i = 0; i < line.size();) {
+        const int len = cp932::CharQCharLength(line, i);
+        const QString ch = line.mid(i, len);
+        if (len == 1 && ch[0].category() == QChar::Other_Control)
+            return Refuse(ImportRefusal::ControlCharacter, lineNo, column + 1, ch);
+        int width = 0;
+        if (encodes) {
+            width = IsLeadByte(quint8(bytes[byte])) ? 2 : 1;
+            byte += width;
+        } else {
+            width = cp932::CharByteLength(line, i);
+            if (width == 0)
+                return Refuse(ImportRefusal::Unencodable, lineNo, column + 1, ch);
+        }
+        if (column + width > kMaxSize)
+            return Refuse(ImportRefusal::TooWide, lineNo, column + 1, ch);
+        if (ch == QStringLiteral(" ")) {
+            row.push_back(EmptyBlock());
+        } else {
+            const Block b{width == 2 ? qint16(BLOCK_FULL) : qint16(BLOCK_HALF), ch, colours.of(ch)};
+            row.push_back(b);
+            if (width == 2)
+                row.push_back(b);
+        }
+        column += width;
+        i += len;
+    }
+    return TextImport{};
+}
+
+} // namespace
+
+QString DecodeImportBytes(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut off at the end is an error, not a state kept for later.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return cp932::Decode(bytes);
+}
+
+std::vector<QString> ImportLines(const QString &text)
+{
+    std::vector<QString> lines;
+    QString current;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.push_back(current);
+            current.clear();
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        lines.push_back(current);
+    return lines;
+}
+
+TextImport ImportText(const QString &text, const ImportColours &colours)
+{
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    const std::vector<QString> lines = ImportLines(body);
+    const ColourLookup lookup(colours);
+
+    std::vector<std::vector<Block>> rows;
+    rows.reserve(lines.size());
+    size_t widest = 0;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const int lineNo = int(n) + 1;
+        if (lineNo > kMaxSize)
+            return Refuse(ImportRefusal::TooManyLines, lineNo, 1);
+        rows.emplace_back();
+        rows.back().reserve(size_t(lines[n].size()) * 2);
+        TextImport r = ReadLine(lines[n], lineNo, lookup, rows.back());
+        if (!r.accepted())
+            return r;
+        widest = std::max(widest, rows.back().size());
+    }
+    if (widest == 0)
+        return Refuse(ImportRefusal::Empty, 1, 1);
+
+    TextImport result;
+    Design &d = result.design;
+    CreateEmptyDesign(d, int(widest), int(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        std::copy(rows[r].begin(), rows[r].end(), d.DesignBlocks.begin() + qsizetype(r * widest));
+    return result;
+}
+
+QString TextImport::message() const
+{
+    const QString where = QStringLiteral("%1 行目 %2 桁: ").arg(line).arg(column);
+    switch (refusal) {
+    case ImportRefusal::None:
+        return QString();
+    case ImportRefusal::Empty:
+        return QStringLiteral("テキストが空です．デザインを作成できませんでした");
+    case ImportRefusal::TooWide:
+        return where + QStringLiteral("1 行は 99 ブロックまでです．デザインを作成できませんでした");
+    case ImportRefusal::TooManyLines:
+        return QStringLiteral("%1 行目: 行数は 99 行までです．デザインを作成できませんでした").arg(line);
+    case ImportRefusal::ControlCharacter: {
+        const uint code = character.isEmpty() ? 0 : character[0].unicode();
+        const QString hex = QString::number(code, 16).toUpper().rightJustified(4, u'0');
+        return where + QStringLiteral("制御文字 (U+%1) は使用できません．デザインを作成できませんでした").arg(hex);
+    }
+    case ImportRefusal::Unencodable:
+        return where + cp932::UnencodableMessage(cp932::Unencodable{character, column - 1});
+    }
+    return QString();
+}
+
+} // namespace tess

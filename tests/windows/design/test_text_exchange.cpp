@@ -1,0 +1,405 @@
+// Text in and out of the design window: import from a file, the clipboard and a drop; the
+// four exports; Copy Design as Text.
+#include "DesignWindowFixture.h"
+
+#include "model/Cp932.h"
+#include "model/DesignText.h"
+#include "storage/ProfileFile.h"
+#include "storage/Settings.h"
+#include "windows/common/OwnMessages.h"
+#include "windows/design/TextExchange.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace tess::testing {
+namespace {
+
+const QString kViewRefused = QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください");
+const char *const kExports[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage", "menuExportBlockImage"};
+
+class ExchangeTest : public DesignWindowTest {
+protected:
+    struct Asked {
+        QString title, start, filter, suffix;
+    };
+    std::vector<Asked> asked;
+    QString answer; // what the chooser returns
+    QByteArray oldHome;
+
+    void SetUp() override
+    {
+        DesignWindowTest::SetUp();
+        // The chooser starts in the home folder until something has been exported.
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", dir.path().toUtf8());
+        session.hooks.paletteColours = [] {
+            ImportColours c;
+            c.table = {{QStringLiteral("a"), 0x00FF0000}};
+            return c;
+        };
+        openWithChoosers();
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", oldHome);
+        DesignWindowTest::TearDown();
+    }
+
+    void openWithChoosers()
+    {
+        open();
+        FileChoosers c;
+        c.save = [this](QWidget *, const QString &title, const QString &start, const QString &filter,
+                        const QString &suffix) {
+            asked.push_back({title, start, filter, suffix});
+            return answer;
+        };
+        c.open = [this](QWidget *, const QString &title, const QString &start, const QString &filter) {
+            asked.push_back({title, start, filter, QString()});
+            return answer;
+        };
+        window->setFileChoosers(c);
+    }
+
+    void paste(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        action("menuPasteText")->trigger();
+    }
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Sends a drag of the given files over the window and drops it; true when it was taken.
+    bool drop(const QStringList &paths)
+    {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime.setUrls(urls);
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &dropped);
+        return dropped.isAccepted();
+    }
+
+    void breakAPair()
+    {
+        session.ws.design.at(0, 1) = Block{BLOCK_FULL, QStringLiteral("あ"), 0};
+    }
+};
+
+TEST_F(ExchangeTest, CommandsNeedADesignExceptTheImports)
+{
+    EXPECT_EQ(action("menuPasteText")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+    EXPECT_EQ(action("menuCopyText")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    EXPECT_TRUE(action("menuImportText")->isEnabled());
+    EXPECT_TRUE(action("menuPasteText")->isEnabled());
+    for (const char *n : kExports)
+        EXPECT_FALSE(action(n)->isEnabled()) << n;
+    EXPECT_FALSE(action("menuCopyText")->isEnabled());
+
+    paste(QStringLiteral("ab\nあ"));
+    EXPECT_TRUE(messages.shown.empty());
+    for (const char *n : kExports)
+        EXPECT_TRUE(action(n)->isEnabled()) << n;
+    // A new Design as Set makes it, without the table dialog.
+    for (const char *n : {"menuCopyText", "menuSaveDesign", "menuCross", "menuPList", "menuSelParts"})
+        EXPECT_TRUE(action(n)->isEnabled()) << n;
+    EXPECT_FALSE(action("menuOverWrite")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("Command2")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Command5")->isEnabled());
+    EXPECT_TRUE(hookCalls.isEmpty());
+}
+
+TEST_F(ExchangeTest, PastedTextIsOnTheCanvasAndInView)
+{
+    paste(QStringLiteral("ab\r\nあ\r\n"));
+    const Design &d = session.ws.design;
+    ASSERT_EQ(d.XSize, 2);
+    ASSERT_EQ(d.YSize, 2);
+    EXPECT_EQ(child<QLineEdit>("txtX")->text(), QStringLiteral("2"));
+    EXPECT_EQ(child<QLineEdit>("txtY")->text(), QStringLiteral("2"));
+    // a from the table's slot, b black, the pair black across both blocks, under the grid.
+    EXPECT_EQ(blockPixel(0, 0), 0x00FF0000u);
+    EXPECT_EQ(blockPixel(1, 0), 0x00000000u);
+    EXPECT_EQ(blockPixel(0, 1), 0x00000000u);
+    EXPECT_EQ(blockPixel(1, 1), 0x00000000u);
+    EXPECT_EQ(ColourOf(canvas()->image().pixelColor(10, 25)), kGridColour);
+    child<QPushButton>("Command5")->click();
+    EXPECT_EQ(viewerTexts, QStringList{QStringLiteral("ab\r\nあ\r\n")});
+
+    // Ready to draw on: a click writes the current character.
+    choose(QStringLiteral("z"), 0x0000FF00);
+    press(QPoint(15, 5));
+    release(QPoint(15, 5));
+    EXPECT_EQ(block(1, 0).glyph, QStringLiteral("z"));
+}
+
+TEST_F(ExchangeTest, ReplacingADesignIsAskedAndARefusalChangesNothing)
+{
+    setDesign(QStringLiteral("3"), QStringLiteral("3"));
+    hookCalls.clear();
+
+    messages.answers = {false};
+    paste(QStringLiteral("xy"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("編集中のデザインは破棄されます．よろしいですか？"));
+    EXPECT_EQ(session.ws.design.XSize, 3);
+
+    messages.clear();
+    paste(QStringLiteral("a\tb"));
+    ASSERT_EQ(messages.shown.size(), 1u); // refused before any question
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("1 行目 2 桁: 制御文字 (U+0009) は使用できません．デザインを作成できませんでした"));
+    EXPECT_EQ(session.ws.design.XSize, 3);
+
+    messages.clear();
+    messages.answers = {true};
+    paste(QStringLiteral("xy"));
+    EXPECT_EQ(session.ws.design.XSize, 2);
+    EXPECT_EQ(session.ws.design.YSize, 1);
+}
+
+TEST_F(ExchangeTest, ImportReadsTheChosenFileInEitherEncoding)
+{
+    answer = file(QStringLiteral("sjis.txt"), QByteArray("\x82\xA0\xB1\r\n\x81\x60"));
+    action("menuImportText")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
+    EXPECT_EQ(asked[0].start, QDir::homePath());
+    EXPECT_EQ(cp932::EncodeLossy(DesignText(session.ws.design)), QByteArray("\x82\xA0\xB1\r\n\x81\x60 \r\n"));
+
+    messages.answers = {true};
+    answer = file(QStringLiteral("utf8.txt"), QStringLiteral("┼x").toUtf8());
+    action("menuImportText")->trigger();
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("┼x\r\n"));
+
+    messages.clear();
+    answer.clear(); // cancelled
+    action("menuImportText")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("┼x\r\n"));
+
+    answer = dir.filePath(QStringLiteral("missing.txt"));
+    action("menuImportText")->trigger();
+    ASSERT_NE(messages.last(), nullptr);
+    EXPECT_EQ(messages.last()->title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
+    EXPECT_EQ(messages.last()->text, QStringLiteral("missing.txt を開くことができませんでした"));
+}
+
+TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
+{
+    const QString text = file(QStringLiteral("picture.txt"), QByteArray("ab\ncd\n"));
+    const QString other = file(QStringLiteral("other.txt"), QByteArray("x"));
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    const QString image = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(png.save(image));
+
+    EXPECT_FALSE(drop({image}));
+    EXPECT_FALSE(drop({text, other}));
+    EXPECT_FALSE(drop({dir.path()}));
+    EXPECT_FALSE(session.ws.design.exists());
+    EXPECT_TRUE(messages.shown.empty());
+
+    EXPECT_TRUE(drop({text}));
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("ab\r\ncd\r\n"));
+}
+
+TEST_F(ExchangeTest, EachExportWritesItsFormat)
+{
+    paste(QStringLiteral("aあ\n  z"));
+    const Design &d = session.ws.design;
+    const QString view = DesignText(d);
+    struct Case {
+        const char *item;
+        QString title, suffix;
+    } cases[] = {
+        {"menuExportUtf8", QStringLiteral("ﾃｷｽﾄ (UTF-8)"), QStringLiteral("txt")},
+        {"menuExportSjis", QStringLiteral("ﾃｷｽﾄ (Shift_JIS)"), QStringLiteral("txt")},
+        {"menuExportTextImage", QStringLiteral("ﾃｷｽﾄの画像 (PNG)"), QStringLiteral("png")},
+        {"menuExportBlockImage", QStringLiteral("ﾌﾞﾛｯｸの画像 (PNG)"), QStringLiteral("png")},
+    };
+    for (const Case &c : cases) {
+        asked.clear();
+        answer = dir.filePath(QString::fromLatin1(c.item)); // no suffix: it is added
+        action(c.item)->trigger();
+        ASSERT_EQ(asked.size(), 1u) << c.item;
+        EXPECT_EQ(asked[0].title, c.title);
+        EXPECT_EQ(asked[0].suffix, c.suffix);
+        EXPECT_TRUE(QFile::exists(answer + u'.' + c.suffix)) << c.item;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("menuExportUtf8.txt"))), QStringLiteral("aあ\n  z\n").toUtf8());
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("menuExportSjis.txt"))), cp932::EncodeLossy(view));
+    EXPECT_EQ(cp932::EncodeLossy(view), QByteArray("a\x82\xA0\r\n  z\r\n"));
+
+    const QImage text(dir.filePath(QStringLiteral("menuExportTextImage.png")));
+    EXPECT_EQ(text.size(), QSize(3 * kTextCellW, 2 * kTextCellH));
+    // Ink in the cells that hold characters, none in the empty ones.
+    auto ink = [&text](int col, int row, int cells) {
+        for (int y = row * kTextCellH; y < (row + 1) * kTextCellH; ++y)
+            for (int x = col * kTextCellW; x < (col + cells) * kTextCellW; ++x)
+                if (qGray(text.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(ink(0, 0, 1));
+    EXPECT_TRUE(ink(1, 0, 2));
+    EXPECT_FALSE(ink(0, 1, 2));
+    EXPECT_TRUE(ink(2, 1, 1));
+
+    const QImage blocks(dir.filePath(QStringLiteral("menuExportBlockImage.png")));
+    ASSERT_EQ(blocks.size(), QSize(31, 41));
+    EXPECT_EQ(ColourOf(blocks.pixelColor(5, 10)), 0x00FF0000u);
+    EXPECT_EQ(ColourOf(blocks.pixelColor(25, 10)), 0x00000000u);
+    EXPECT_EQ(ColourOf(blocks.pixelColor(5, 30)), kWhite);
+    for (QPoint grid : {QPoint(0, 0), QPoint(10, 5), QPoint(30, 40), QPoint(5, 20)})
+        EXPECT_EQ(ColourOf(blocks.pixelColor(grid)), kGridColour) << grid.x() << "," << grid.y();
+}
+
+TEST_F(ExchangeTest, BrokenPairRefusesTheTextExportsAndCopy)
+{
+    setDesign(QStringLiteral("3"), QStringLiteral("2"));
+    breakAPair();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    answer = dir.filePath(QStringLiteral("out"));
+    for (const char *n : {"menuExportUtf8", "menuExportSjis", "menuExportTextImage", "menuCopyText"}) {
+        messages.clear();
+        action(n)->trigger();
+        ASSERT_EQ(messages.shown.size(), 1u) << n;
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("デザインのチェック"));
+        EXPECT_EQ(messages.shown[0].text, kViewRefused);
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("out*")}), QStringList());
+
+    messages.clear();
+    action("menuExportBlockImage")->trigger(); // the blocks have no pairs to break
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(QFile::exists(answer + QStringLiteral(".png")));
+}
+
+TEST_F(ExchangeTest, CopyPutsTheTextOnTheClipboard)
+{
+    paste(QStringLiteral("ab\nあ"));
+    QGuiApplication::clipboard()->clear();
+    action("menuCopyText")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ab\nあ\n"));
+}
+
+TEST_F(ExchangeTest, AFailedExportIsReportedAndLeavesNothing)
+{
+    paste(QStringLiteral("x"));
+    answer = dir.filePath(QStringLiteral("no-such-folder/out.txt"));
+    action("menuExportUtf8")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄ (UTF-8)"));
+    EXPECT_EQ(messages.shown[0].text, text::SaveFailed(QStringLiteral("out.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no-such-folder"))));
+    // A failed export does not move the starting folder.
+    EXPECT_EQ(ReadSetting(session.paths.SettingsPath, settings::ExportFolder), QString());
+
+    // An existing file is replaced whole.
+    messages.clear();
+    answer = file(QStringLiteral("old.txt"), QByteArray(1000, 'o'));
+    action("menuExportUtf8")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(read(answer), QByteArray("x\n"));
+}
+
+TEST_F(ExchangeTest, TheLastExportFolderIsRememberedAcrossARestart)
+{
+    paste(QStringLiteral("x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    answer = folder + QStringLiteral("/one.png");
+    action("menuExportBlockImage")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].start, QDir::homePath());
+    EXPECT_EQ(ProfileRead(session.paths.SettingsPath, QStringLiteral("Export"), QStringLiteral("ExportFolder"),
+                          QString(), 4096),
+              folder);
+
+    // The program ends and starts again with the same settings file.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
+    session.ws = Workspace{};
+    session.paths.DesignFilePath = dir.filePath(QStringLiteral("cat"));
+    openWithChoosers();
+    paste(QStringLiteral("y"));
+    asked.clear();
+    answer.clear();
+    action("menuExportUtf8")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    // The folder, and the open design's name as the file's.
+    EXPECT_EQ(asked[0].start, folder + QStringLiteral("/cat.txt"));
+
+    // A remembered folder that has gone is the home folder again.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    asked.clear();
+    session.paths.DesignFilePath.clear();
+    action("menuExportUtf8")->trigger();
+    EXPECT_EQ(asked[0].start, QDir::homePath());
+}
+
+} // namespace
+} // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// The chooser's own buttons follow the language mode, and only while it is open.
+TEST(QtDialogTranslationsTest, JapaneseOnlyAndOnlyWhileADialogLives)
+{
+    const auto save = [] { return QCoreApplication::translate("QFileDialog", "&Save"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_EQ(save(), QStringLiteral("&Save"));
+    {
+        QtDialogTranslations english(false);
+        EXPECT_FALSE(english.installed());
+        EXPECT_EQ(save(), QStringLiteral("&Save"));
+    }
+    {
+        QtDialogTranslations japanese(true);
+        ASSERT_TRUE(japanese.installed());
+        EXPECT_EQ(save(), QStringLiteral("保存(&S)"));
+        EXPECT_EQ(cancel(), QStringLiteral("キャンセル"));
+    }
+    EXPECT_EQ(save(), QStringLiteral("&Save"));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
+} // namespace
+} // namespace tess::testing

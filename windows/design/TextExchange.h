@@ -1,0 +1,54 @@
+#pragma once
+// Getting a Design in and out: text import, the exports and the pictures they write.
+#include "model/Design.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTranslator;
+
+class QWidget;
+
+namespace tess {
+
+// One half-width character of the text picture, in pixels; a full-width one is two.
+constexpr int kTextCellW = 8;
+constexpr int kTextCellH = 16;
+
+// The Design's text in the design font, black on white, every character in its cells so
+// that the lines align whatever the font's own widths. The Design must pass the check.
+QImage TextImage(const Design &design);
+// The blocks as the canvas paints them: 10 x 20 pixels each, under the grey grid.
+QImage BlockImage(const Design &design);
+
+// How the design window asks for a file. Both return the chosen path, or empty when the
+// user cancelled; tests put their own in place of the desktop's dialog.
+struct FileChoosers {
+    // title, the file to start with (a folder, or a folder and a name), filter, suffix
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, const QString &)> save;
+    // title, the folder to start in, filter
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> open;
+};
+
+// Qt's own translations for its standard dialogs, installed while one lives and only in
+// Japanese mode: the program's own message boxes keep the buttons they have always had.
+class QtDialogTranslations {
+public:
+    explicit QtDialogTranslations(bool japanese);
+    ~QtDialogTranslations();
+    QtDialogTranslations(const QtDialogTranslations &) = delete;
+    QtDialogTranslations &operator=(const QtDialogTranslations &) = delete;
+    bool installed() const { return !installed_.empty(); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> installed_;
+};
+
+// Qt's file dialogs, speaking the language mode that japanese() gives when each opens.
+FileChoosers QtFileChoosers(const std::function<bool()> &japanese);
+
+} // namespace tess
