@@ -130,8 +130,8 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
     if (cp932::FindUnencodable(charTablePath))
         return DesignFileError::Unencodable;
 
-    const QString temporary = TemporaryPath(recordPath);
-    if (!WriteTemporary(temporary, DesignRecords(design)))
+    TemporaryFile pending(recordPath); // removed again by every return before the commit
+    if (!pending.write(DesignRecords(design)))
         return DesignFileError::WriteFailed;
 
     const InfoSnapshot before(infoPath);
@@ -141,14 +141,13 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
         {QStringLiteral("YSize"), QString::number(design.YSize)},
         {QStringLiteral("CharFile"), charTablePath},
     };
-    if (!ProfileWriteKeys(infoPath, kSection, keys)) {
-        QFile::remove(temporary);
+    if (!ProfileWriteKeys(infoPath, kSection, keys))
         return DesignFileError::WriteFailed;
-    }
-    if (!RenameOver(temporary, recordPath)) {
+    if (!pending.commit()) {
         before.restore(infoPath);
         return DesignFileError::WriteFailed;
     }
+    RemoveStaleTemporaries(recordPath);
     return DesignFileError::None;
 }
 

@@ -79,7 +79,7 @@ TEST_F(DesignFileTest, ATwoByOneDesignOfRedAIsTwentyFourBytes)
     EXPECT_EQ(HexOf(ReadBytes(records())), HexOf(kRedA + kRedA));
     EXPECT_EQ(ReadBytes(info()), QByteArray("[Design]\r\nMaxRecord=1\r\nXSize=2\r\nYSize=1\r\n"
                                             "CharFile=/p/Character/\x93\xae\x95\xa8\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
 }
 
 TEST_F(DesignFileTest, AnEmptyThreeByThreeIsNineEmptyRecordsAndOpensEmpty)
@@ -129,12 +129,13 @@ TEST_F(DesignFileTest, SavingOverKeepsWhatOnlyTheOldInformationFileHad)
     WriteBytes(info(), "[Design]\r\nMaxRecord=0\r\nNote=mine\r\nXSize=1\r\nYSize=1\r\nCharFile=old\r\n"
                        "[Extra]\r\nA=1\r\n");
     WriteBytes(records(), kRedA.repeated(40)); // longer than the new file
-    WriteBytes(records() + "$$$", QByteArray(500, 'x')); // left over from an interrupted save
+    // Left over from a save cut short: the pair is whole without it.
+    WriteBytes(path(".Design_N.a1B2c3.tesseram"), QByteArray(500, 'x'));
     ASSERT_EQ(save(Make(2, 2), "new"), DesignFileError::None);
     EXPECT_EQ(ReadBytes(info()), QByteArray("[Design]\r\nMaxRecord=3\r\nNote=mine\r\nXSize=2\r\nYSize=2\r\n"
                                             "CharFile=new\r\n[Extra]\r\nA=1\r\n"));
     EXPECT_EQ(HexOf(ReadBytes(records())), HexOf(kEmptyRecord.repeated(4)));
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
 }
 
 TEST_F(DesignFileTest, RecordsThatAreNotThereLeaveTheirBlocksEmpty)
@@ -271,8 +272,8 @@ TEST_F(DesignFileTest, AFailingSaveLeavesBothOldFiles)
     EXPECT_EQ(save(d), DesignFileError::WriteFailed);
     EXPECT_EQ(ReadBytes(info()), oldInfo);
     EXPECT_TRUE(QFileInfo(records()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
-    EXPECT_FALSE(QFileInfo::exists(info() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
+    EXPECT_TRUE(TemporariesBeside(info()).isEmpty());
 
     // The same when there was no information file before: none is left behind.
     QFile::remove(info());
@@ -285,7 +286,7 @@ TEST_F(DesignFileTest, AFailingSaveLeavesBothOldFiles)
     QDir().mkdir(info());
     EXPECT_EQ(save(d), DesignFileError::WriteFailed);
     EXPECT_EQ(ReadBytes(records()), oldRecords);
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
     EXPECT_TRUE(QFileInfo(info()).isDir());
 
     // The record file's folder is missing: nothing is written at all.
@@ -310,6 +311,6 @@ TEST_F(DesignFileTest, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFiles)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(ReadBytes(i), oldInfo);
         EXPECT_EQ(ReadBytes(r), kRedA);
-        EXPECT_FALSE(QFileInfo::exists(r + "$$$"));
+        EXPECT_TRUE(TemporariesBeside(r).isEmpty());
     }
 }

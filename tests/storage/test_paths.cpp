@@ -192,11 +192,15 @@ TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)
     } cases[] = {
         {QStringLiteral("Animals"), NameProblem::None},
         {QStringLiteral("動物 の 表.txt"), NameProblem::None},
-        {QStringLiteral("..."), NameProblem::None},
-        {QStringLiteral(".hidden"), NameProblem::None},
+        {QStringLiteral("a.b."), NameProblem::None},
+        {QStringLiteral("x$$$"), NameProblem::None},
         {QString(), NameProblem::None}, // callers have their own message for an empty name
         {QStringLiteral("."), NameProblem::LeavesFolder},
         {QStringLiteral(".."), NameProblem::LeavesFolder},
+        // Hidden names are our temporary files'.
+        {QStringLiteral("..."), NameProblem::LeavesFolder},
+        {QStringLiteral(".hidden"), NameProblem::LeavesFolder},
+        {QStringLiteral(".x.a1B2c3.tesseram"), NameProblem::LeavesFolder},
         {QStringLiteral("../x"), NameProblem::LeavesFolder},
         {QStringLiteral("a/b"), NameProblem::LeavesFolder},
         {QStringLiteral("/etc"), NameProblem::LeavesFolder},

@@ -90,7 +90,7 @@ TEST_F(ProfileFileTest, ReplacesInPlaceAndKeepsEveryOtherLineByteForByte)
     QByteArray expected = before;
     expected.replace("  KEY = old value", "Key=new");
     EXPECT_EQ(ReadBytes(file()), expected);
-    EXPECT_FALSE(QFileInfo::exists(file() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(file()).isEmpty());
 }
 
 TEST_F(ProfileFileTest, AppendsMissingKeysAndSectionsWhereTheyBelong)
@@ -187,7 +187,7 @@ TEST_F(ProfileFileTest, AFailedWriteReportsAndLeavesNoTemporaryFile)
     QDir().mkdir(file()); // a folder where the file should be
     EXPECT_FALSE(ProfileWrite(file(), "A", "X", "1"));
     EXPECT_TRUE(QFileInfo(file()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(file() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(file()).isEmpty());
     EXPECT_FALSE(ProfileWrite(path("no/such/folder/p.ini"), "A", "X", "1"));
 }
 
