@@ -1,3 +1,4 @@
+#include "storage/AtomicFile.h"
 #include "storage/Names.h"
 #include "storage/Paths.h"
 
@@ -36,6 +37,31 @@ TEST_F(DataFoldersTest, CreatesTheFiveFoldersAndSetsTheirPaths)
     EXPECT_EQ(paths.GroupIndexFile(), paths.PartsFolder + QStringLiteral("/ｸﾞﾙｰﾌﾟﾃﾞｰﾀ"));
     // A second start finds them all and makes nothing.
     EXPECT_TRUE(CreateDataFolders(paths).isEmpty());
+}
+
+TEST_F(DataFoldersTest, StartUpRemovesWhatSavesCutShortLeftBehind)
+{
+    ASSERT_TRUE(CreateDataFolders(paths).isEmpty());
+    const QString group = JoinName(paths.PartsFolder, QStringLiteral("矢印"));
+    ASSERT_TRUE(QDir().mkdir(group));
+    QStringList stale;
+    for (const QString &folder : {paths.PartsFolder, group, paths.DesignFolder, paths.TextFolder,
+                                  paths.CharacterFolder, paths.InformationFolder})
+        stale << JoinName(folder, QStringLiteral(".x.cut001.tesseram"));
+    stale << path(".TESSERAM.INI.cut002.tesseram");
+    for (const QString &file : stale)
+        WriteBytes(file, "left over");
+    WriteBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$")), "the user's own");
+    WriteBytes(path(".other.cut003.tesseram"), "not beside the settings file: not ours to judge");
+    TemporaryFile held(JoinName(paths.TextFolder, QStringLiteral("x")));
+    ASSERT_TRUE(held.write("a save under way"));
+
+    ASSERT_TRUE(CreateDataFolders(paths).isEmpty());
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held.path()));
+    EXPECT_TRUE(QFileInfo::exists(path(".other.cut003.tesseram")));
+    EXPECT_EQ(ReadBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$"))), QByteArray("the user's own"));
 }
 
 TEST_F(DataFoldersTest, LeavesAPlainFileOfAFolderNameAlone)
