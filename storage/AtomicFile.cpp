@@ -126,6 +126,8 @@ bool TemporaryFile::commit()
     if (fd_ < 0)
         return false;
     const bool ok = RenameOver(path_, target_);
+    if (!ok)
+        ::unlink(native(path_).constData());
     // The lock goes with the descriptor; the file is the target now, or gone.
     ::close(fd_);
     fd_ = -1;
@@ -155,10 +157,8 @@ bool RenameOver(const QString &from, const QString &target)
     const bool ok = !exists || ::access(to.constData(), W_OK) == 0;
     if (ok && exists && S_ISREG(old.st_mode))
         (void)::chmod(src.constData(), old.st_mode & 07777);
-    if (!ok || std::rename(src.constData(), to.constData()) != 0) {
-        ::unlink(src.constData());
+    if (!ok || std::rename(src.constData(), to.constData()) != 0)
         return false;
-    }
     // Without this the rename may not outlive a power cut; the data itself is on disk.
     (void)SyncFolder(QFileInfo(target).path());
     return true;

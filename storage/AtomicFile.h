@@ -42,7 +42,8 @@ private:
 // A whole file through a TemporaryFile; the target's stale temporary files go afterwards.
 bool WriteFileAtomically(const QString &target, const QByteArray &bytes);
 
-// Renames an existing file over target as commit() does (rights kept, folder flushed).
+// Renames an existing file over target as commit() does (rights kept, folder flushed). On
+// failure the file stays where it was.
 bool RenameOver(const QString &from, const QString &target);
 
 // Flushes a folder's entries (a rename, a new file) to disk.

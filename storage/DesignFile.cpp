@@ -287,10 +287,11 @@ void TidyDesignFolders(const QString &designFolder, const QString &informationFo
         const QString record = JoinName(designFolder, owner);
         const RecordCheck check = readRecordCheck(JoinName(informationFolder, owner));
         QByteArray ignored;
-        if (readMatching(temporary, check, ignored) && !readMatching(record, check, ignored) &&
-            RenameOver(temporary, record))
-            continue;
-        QFile::remove(temporary);
+        // A save to finish is kept should the rename fail: opening may manage it later.
+        if (readMatching(temporary, check, ignored) && !readMatching(record, check, ignored))
+            (void)RenameOver(temporary, record);
+        else
+            QFile::remove(temporary);
     }
     for (const QString &temporary : StaleTemporaries(informationFolder))
         QFile::remove(temporary);

@@ -380,6 +380,20 @@ TEST_F(DesignPairTest, ASaveCutShortAfterTheInformationFileIsFinishedWhenOpened)
     EXPECT_EQ(open(d).pair, DesignPair::Matching);
 }
 
+TEST_F(DesignPairTest, ASaveThatCannotBeFinishedNowKeepsItsPendingFile)
+{
+    cutShortSavingB(true);
+    // A folder in the way of the record file: the rename fails, whoever runs.
+    ASSERT_TRUE(QFile::remove(records()) && QDir().mkdir(records()));
+    Design d;
+    const DesignOpenResult r = open(d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.pair, DesignPair::Finished);
+    EXPECT_EQ(d.DesignBlocks, b.DesignBlocks);
+    EXPECT_EQ(ReadBytes(pending()), DesignRecords(b));
+    QDir().rmdir(records());
+}
+
 TEST_F(DesignPairTest, FilesThatDoNotBelongTogetherOpenAsTheyAreAndSaySo)
 {
     const struct {
