@@ -3,7 +3,7 @@
 // program's own open functions must give the whole old or the whole new version, and one
 // more save must leave no temporary file behind.
 //
-// TESS_CRASH_KILLS sets the kills per kind (default 500).
+// TESS_CRASH_KILLS sets the kills per kind (default 500, 100 under the address sanitizer).
 #include "model/Design.h"
 #include "storage/AtomicFile.h"
 #include "storage/CharTableFile.h"
@@ -184,10 +184,18 @@ QStringList HiddenFiles(const QString &folder, const QStringList &subFolders)
     return found;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A fork of a process under the address sanitizer costs some 50 ms (its shadow memory), ten
+// times a save cycle: the sanitizer run is for memory faults and needs fewer kills.
+constexpr int kDefaultKills = 100;
+#else
+constexpr int kDefaultKills = 500;
+#endif
+
 int KillsPerKind()
 {
     const int n = qEnvironmentVariableIntValue("TESS_CRASH_KILLS");
-    return n > 0 ? n : 500;
+    return n > 0 ? n : kDefaultKills;
 }
 
 class CrashInjection : public ::testing::TestWithParam<int> {};
