@@ -3,6 +3,8 @@
 #include "model/Cp932.h"
 #include "model/Numbers.h"
 #include "storage/AtomicFile.h"
+#include "storage/Crc32.h"
+#include "storage/Paths.h"
 #include "storage/ProfileFile.h"
 #include "storage/RecordBytes.h"
 
@@ -50,6 +52,66 @@ RecordRead readRecord(const char *rec, qsizetype available, Block &out, records:
     out.glyph = glyphs.text(rec + 6, length);
     out.colour = Get32(rec + 6 + length);
     return RecordRead::Ok;
+}
+
+// What an information file says of its record file.
+struct RecordCheck {
+    enum State { Absent, Damaged, Present } state = Absent;
+    qint64 length = 0;
+    quint32 crc = 0;
+};
+
+// No Design has more bytes of records than the largest one.
+constexpr qint64 kMostRecordBytes = qint64(kMaxSize) * kMaxSize * kRecordSize;
+
+QString recordCheckValue(const QByteArray &records)
+{
+    return QStringLiteral("%1,%2").arg(records.size()).arg(Crc32(records), 8, 16, QChar(u'0')).toUpper();
+}
+
+RecordCheck readRecordCheck(const QString &infoPath)
+{
+    RecordCheck check;
+    const QString value = ProfileRead(infoPath, kSection, kRecordCheckKey, QString(), 32);
+    if (value.isEmpty())
+        return check;
+    check.state = RecordCheck::Damaged;
+    const QStringList parts = value.split(u',');
+    bool lengthOk = false, crcOk = false;
+    if (parts.size() == 2) {
+        check.length = parts[0].trimmed().toLongLong(&lengthOk);
+        check.crc = parts[1].trimmed().toUInt(&crcOk, 16);
+    }
+    if (lengthOk && crcOk && check.length >= 0 && check.length <= kMostRecordBytes)
+        check.state = RecordCheck::Present;
+    return check;
+}
+
+// Reads path into bytes when it is the record file that check names.
+bool readMatching(const QString &path, const RecordCheck &check, QByteArray &bytes)
+{
+    if (check.state != RecordCheck::Present)
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() != check.length)
+        return false;
+    QByteArray all = f.read(check.length);
+    if (all.size() != check.length || Crc32(all) != check.crc)
+        return false;
+    bytes = std::move(all);
+    return true;
+}
+
+// The pending file of a save of recordPath that was cut short after writing the
+// information file: the stale temporary file that check names.
+bool readPending(const QString &recordPath, const RecordCheck &check, QString &pending, QByteArray &bytes)
+{
+    for (const QString &candidate : StaleTemporariesOf(recordPath))
+        if (readMatching(candidate, check, bytes)) {
+            pending = candidate;
+            return true;
+        }
+    return false;
 }
 
 // The information file as it was before a save, so that a save failing after it was
@@ -130,8 +192,9 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
     if (cp932::FindUnencodable(charTablePath))
         return DesignFileError::Unencodable;
 
-    const QString temporary = TemporaryPath(recordPath);
-    if (!WriteTemporary(temporary, DesignRecords(design)))
+    const QByteArray records = DesignRecords(design);
+    TemporaryFile pending(recordPath); // removed again by every return before the commit
+    if (!pending.write(records))
         return DesignFileError::WriteFailed;
 
     const InfoSnapshot before(infoPath);
@@ -140,15 +203,16 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
         {QStringLiteral("XSize"), QString::number(design.XSize)},
         {QStringLiteral("YSize"), QString::number(design.YSize)},
         {QStringLiteral("CharFile"), charTablePath},
+        {kRecordCheckKey, recordCheckValue(records)},
     };
-    if (!ProfileWriteKeys(infoPath, kSection, keys)) {
-        QFile::remove(temporary);
+    if (!ProfileWriteKeys(infoPath, kSection, keys))
         return DesignFileError::WriteFailed;
-    }
-    if (!RenameOver(temporary, recordPath)) {
+    if (!pending.commit()) {
         before.restore(infoPath);
         return DesignFileError::WriteFailed;
     }
+    // Pending files of earlier saves cut short: the pair is whole again without them.
+    RemoveStaleTemporaries(recordPath);
     return DesignFileError::None;
 }
 
@@ -176,9 +240,26 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
     const int count = loaded.BlockCount();
 
     QByteArray bytes;
-    QFile f(recordPath);
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(qint64(count) * kRecordSize);
+    const RecordCheck check = readRecordCheck(infoPath);
+    QString pending;
+    if (check.state == RecordCheck::Absent) {
+        result.pair = DesignPair::Unchecked;
+    } else if (readMatching(recordPath, check, bytes)) {
+        result.pair = DesignPair::Matching;
+    } else if (readPending(recordPath, check, pending, bytes)) {
+        // The information file was written, the rename was not. Should the rename fail
+        // now (a folder that cannot be written), the Design is still the one saved, and
+        // the next save writes both files again.
+        (void)RenameOver(pending, recordPath);
+        result.pair = DesignPair::Finished;
+    } else {
+        result.pair = DesignPair::Mismatched;
+    }
+    if (result.pair == DesignPair::Unchecked || result.pair == DesignPair::Mismatched) {
+        QFile f(recordPath);
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.read(qint64(count) * kRecordSize);
+    }
 
     int present = 0;
     records::GlyphDecoder glyphs;
@@ -197,6 +278,23 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
     result.recordsMissing = count - present;
     design = std::move(loaded);
     return result;
+}
+
+void TidyDesignFolders(const QString &designFolder, const QString &informationFolder)
+{
+    for (const QString &temporary : StaleTemporaries(designFolder)) {
+        const QString owner = TemporaryOwner(QFileInfo(temporary).fileName());
+        const QString record = JoinName(designFolder, owner);
+        const RecordCheck check = readRecordCheck(JoinName(informationFolder, owner));
+        QByteArray ignored;
+        // A save to finish is kept should the rename fail: opening may manage it later.
+        if (readMatching(temporary, check, ignored) && !readMatching(record, check, ignored))
+            (void)RenameOver(temporary, record);
+        else
+            QFile::remove(temporary);
+    }
+    for (const QString &temporary : StaleTemporaries(informationFolder))
+        QFile::remove(temporary);
 }
 
 } // namespace tess

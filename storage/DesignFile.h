@@ -16,8 +16,22 @@ enum class DesignFileError {
     Unencodable,   // the CharFile path has a character CP932 cannot store
 };
 
+// How the two files of an opened design stand to each other. A save names, in the
+// information file, the record file it belongs to (kRecordCheckKey).
+enum class DesignPair {
+    Unchecked,  // the information file names no record file (an older or hand-made design)
+    Matching,   // the record file is the one the information file was saved with
+    Finished,   // a save cut short after its information file was written has been finished
+    Mismatched, // the record file is not the one the information file names; opened as it is
+};
+
+// The key of our own in [Design]: the record file's length in bytes and its CRC-32 in hex,
+// "24,1A2B3C4D". Other readers of the information file pass over it.
+inline const QString kRecordCheckKey = QStringLiteral("RecordCheck");
+
 struct DesignOpenResult {
     DesignFileError error = DesignFileError::None;
+    DesignPair pair = DesignPair::Unchecked;
     QString charFile;       // the CharFile value as read (capacity 102)
     int recordsMissing = 0; // blocks left empty because the record file was short
     int recordsRepaired = 0; // records with a glyph length above 2 or an unknown kind, read as empty
@@ -25,15 +39,24 @@ struct DesignOpenResult {
 };
 
 // Replaces design (both arrays, sizes) by the saved one. On failure design is untouched.
+// When the record file is not the one the information file names but a pending file left by
+// a save cut short is, that save is finished (Finished) and the Design read from it.
 DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPath, Design &design);
 
-// Writes the record file's temporary file, then the information file's four keys (other
-// keys and sections stay, all four replaced in one step), then renames the record file into
-// place. A failure at any step removes the temporary file and puts back the information
-// file as it was, so both old files stay. BadSize (no Design of 1 to 99 blocks a side) and
-// Unencodable are returned before anything is written.
+// A small commit over two files: the records go to a pending file beside the record file
+// (flushed), then the information file's keys, kRecordCheckKey naming the pending records,
+// are replaced in one step (other keys and sections stay), then the pending file is renamed
+// over the record file and the folder flushed. A crash before the information file is
+// replaced leaves both old files; after it, opening finds the pending file and finishes the
+// save. A failure at any step removes the pending file and puts back the information file
+// as it was. BadSize (no Design of 1 to 99 blocks a side) and Unencodable are returned
+// before anything is written.
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath);
+
+// For start-up: a stale pending record file that its information file names finishes its
+// save; every other stale temporary file of the two folders is removed.
+void TidyDesignFolders(const QString &designFolder, const QString &informationFolder);
 
 // The CP932 bytes a record keeps for a glyph: the glyph itself when it takes at most two
 // bytes (an empty glyph stays empty), else its first character, and a space when that

@@ -18,7 +18,9 @@ bool hasControl(const QString &name)
 NameCheck CheckName(const QString &name)
 {
     NameCheck r;
-    if (name.contains(u'/') || hasControl(name) || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+    // A leading '.' also covers "." and "..", and keeps every name clear of our hidden
+    // temporary files.
+    if (name.contains(u'/') || hasControl(name) || name.startsWith(u'.')) {
         r.problem = NameProblem::LeavesFolder;
         return r;
     }

@@ -18,7 +18,8 @@ struct NameCheck {
     bool ok() const { return problem == NameProblem::None; }
 };
 
-// A name may never leave its folder: no '/', no NUL, not "." or "..". It must also be
+// A name may never leave its folder: no '/', no NUL, not "." or "..", and it may not begin
+// with '.', the mark of our temporary files (a hidden file is no file to show). It must also be
 // writable in CP932 and on one line, since the name ends up in profile files and lists:
 // no control characters.
 // An empty name passes here; every caller has its own message for it.

@@ -17,7 +17,7 @@ enum class PartFileError { None, Unreadable, Malformed, WriteFailed };
 // width x height of record 1 is not positive or not its last index + 1, or a glyph length
 // is above 2. A record of an unknown kind is read as an empty block.
 PartFileError ReadPartFile(const QString &path, PartState &part);
-// Writes target + "$$$", flushes, renames it over target. A part whose sizes do not
+// Writes a temporary file beside target, flushes, renames it over target. A part whose sizes do not
 // match its buffer is not written (Malformed). Glyphs are stored as in design records.
 PartFileError WritePartFile(const QString &path, const PartState &part);
 QByteArray PartRecords(const PartState &part);

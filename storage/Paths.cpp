@@ -1,5 +1,7 @@
 #include "storage/Paths.h"
 
+#include "storage/Tidy.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -125,6 +127,7 @@ QStringList CreateDataFolders(Paths &paths)
         if (!QDir().mkdir(*e.global))
             failed << *e.global;
     }
+    TidyDataFolders(paths);
     return failed;
 }
 

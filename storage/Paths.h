@@ -80,7 +80,8 @@ void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &
 
 // Sets the five folder globals and creates the folders that do not exist, in the order
 // parts, design, text, Character, Information. A name that exists as a plain file is left
-// alone. Returns the folders that could not be made; nothing here ends the program.
+// alone. Then removes what saves cut short left in them (TidyDataFolders). Returns the
+// folders that could not be made; nothing here ends the program.
 QStringList CreateDataFolders(Paths &paths);
 
 // A name that a user typed, joined to its folder.

@@ -160,6 +160,13 @@ e2e_wait_file() {
   return 1
 }
 
+# e2e_record_check FILE: the RecordCheck value a design's information file gives for its
+# record file FILE: the length, a comma and the CRC-32 in upper-case hex (gzip's trailer
+# holds the same CRC, little-endian).
+e2e_record_check() {
+  printf '%d,%08X' "$(stat -c %s "$1")" "0x$(gzip -c "$1" | tail -c 8 | head -c 4 | od -An -tx4 | tr -d ' ')"
+}
+
 # e2e_open_design [TITLE]: from the start window's picture to the design window. Sets
 # E2E_DESIGN (its id) and E2E_MENUBAR (the menu bar's height: before a Design the window has
 # its designed client height, 5400 twips, under the menu bar).

@@ -67,7 +67,7 @@ for _ in $(seq 50); do [ -f "$prog/ﾃﾞｻﾞｲﾝ/mine" ] && break; sleep 0.
   for _ in $(seq 6); do rec_empty; done
 } >"$E2E_WORK/expected"
 cmp "$E2E_WORK/expected" "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "the saved record file is not the drawn design"
-printf '[Design]\r\nMaxRecord=23\r\nXSize=12\r\nYSize=2\r\nCharFile=%s\r\n' "$prog/Character/t" >"$E2E_WORK/expected-info"
+printf '[Design]\r\nMaxRecord=23\r\nXSize=12\r\nYSize=2\r\nCharFile=%s\r\nRecordCheck=%s\r\n' "$prog/Character/t" "$(e2e_record_check "$E2E_WORK/expected")" >"$E2E_WORK/expected-info"
 cmp "$E2E_WORK/expected-info" "$prog/Information/mine" || e2e_fail "the information file is not as expected"
 cp "$prog/ﾃﾞｻﾞｲﾝ/mine" "$E2E_WORK/saved"
 kill "$E2E_PID"

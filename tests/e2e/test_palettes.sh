@@ -75,6 +75,6 @@ if ! cmp "$E2E_WORK/expected" "$prog/ﾃﾞｻﾞｲﾝ/drawn"; then
   xxd -c 12 "$prog/ﾃﾞｻﾞｲﾝ/drawn" | head -n 50 >&2
   e2e_fail "the saved blocks are not the ones drawn from the palettes"
 fi
-printf '[Design]\r\nMaxRecord=49\r\nXSize=10\r\nYSize=5\r\nCharFile=%s\r\n' "$prog/Character/shapes" >"$E2E_WORK/expected-info"
+printf '[Design]\r\nMaxRecord=49\r\nXSize=10\r\nYSize=5\r\nCharFile=%s\r\nRecordCheck=%s\r\n' "$prog/Character/shapes" "$(e2e_record_check "$E2E_WORK/expected")" >"$E2E_WORK/expected-info"
 cmp "$E2E_WORK/expected-info" "$prog/Information/drawn" || e2e_fail "the design does not name the table it was drawn with"
 echo "e2e palettes: passed"

@@ -75,6 +75,17 @@ TEST(Cp932Test, TruncatesWithoutSplittingACharacter)
     EXPECT_EQ(cp932::TruncateRawBytes(QByteArray("A\x82\xA0"), 2), QByteArray("A"));
 }
 
+TEST(Cp932Test, RawTruncationKnowsEveryLeadByte)
+{
+    // Lead bytes are 81-9F and E0-FC; 80, A0-DF (half-width katakana) and FD-FF stand alone.
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const QByteArray bytes = QByteArray("A") + char(b) + '\x40';
+        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 2), lead ? QByteArray("A") : bytes.left(2)) << std::hex << b;
+        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 3), bytes) << std::hex << b;
+    }
+}
+
 TEST(NumbersTest, LeadingNumberAndRounding)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,14 @@ inline QByteArray ReadBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The hidden temporary files that saves of target made beside it.
+inline QStringList TemporariesBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    return QDir(info.path()).entryList({u'.' + info.fileName() + QStringLiteral(".*")},
+                                       QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // Permission tests mean nothing for a user who may write anywhere.

@@ -48,7 +48,7 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsLeftAsItIs)
     EXPECT_FALSE(ProfileWrite(target(), "A", "X", "2"));
     EXPECT_FALSE(WriteFileAtomically(target(), "other"));
     EXPECT_EQ(ReadBytes(target()), QByteArray("[A]\r\nX=1\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(target() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
 
     // A read-only record file fails the design save after the information file was
     // written; that one goes back as it was.
@@ -62,5 +62,65 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsLeftAsItIs)
     EXPECT_EQ(SaveDesignFile(info, records, d, "new"), DesignFileError::WriteFailed);
     EXPECT_EQ(ReadBytes(info), oldInfo);
     EXPECT_EQ(ReadBytes(records), QByteArray("old records"));
-    EXPECT_FALSE(QFileInfo::exists(records + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records).isEmpty());
+}
+
+TEST(TemporaryNameTest, HiddenNamesOfOneShapeBelongToTheirTarget)
+{
+    const struct {
+        const char *name;
+        const char *owner; // empty: not one of ours
+    } cases[] = {
+        {".x.a1B2c3.tesseram", "x"},
+        {".a.b.c.Zz9Zz9.tesseram", "a.b.c"},
+        {".x$$$.000000.tesseram", "x$$$"},
+        {"x$$$", ""},
+        {"x.a1B2c3.tesseram", ""},   // not hidden
+        {".x.a1B2c.tesseram", ""},   // five letters
+        {".x.a1-2c3.tesseram", ""},  // not a letter
+        {".x-a1B2c3.tesseram", ""},  // no dot before the letters
+        {"..a1B2c3.tesseram", ""},   // no target name
+        {".x.a1B2c3.tesseram~", ""},
+        {".hidden", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IsTemporaryName(QString::fromUtf8(c.name)), *c.owner != 0) << c.name;
+        EXPECT_EQ(TemporaryOwner(QString::fromUtf8(c.name)), QString::fromUtf8(c.owner)) << c.name;
+    }
+}
+
+TEST_F(AtomicFileTest, OnlyTemporaryFilesThatNoSaveHoldsAreStale)
+{
+    WriteBytes(target(), "old");
+    WriteBytes(target() + "$$$", "the user's own");
+    WriteBytes(path(".hidden"), "someone's");
+    WriteBytes(path(".target.cut001.tesseram"), "left by a save cut short");
+    WriteBytes(path(".targetB.cut002.tesseram"), "another file's");
+
+    TemporaryFile held(target());
+    ASSERT_TRUE(held.write("being saved"));
+    const QString heldName = QFileInfo(held.path()).fileName();
+    EXPECT_TRUE(heldName.startsWith(QStringLiteral(".target.")));
+    EXPECT_EQ(TemporaryOwner(heldName), "target");
+    EXPECT_EQ(ReadBytes(held.path()), QByteArray("being saved"));
+
+    EXPECT_EQ(StaleTemporariesOf(target()), QStringList{path(".target.cut001.tesseram")});
+    EXPECT_EQ(StaleTemporaries(dir.path()),
+              (QStringList{path(".target.cut001.tesseram"), path(".targetB.cut002.tesseram")}));
+    RemoveStaleTemporaries(target());
+    EXPECT_EQ(TemporariesBeside(target()), QStringList{heldName});
+    EXPECT_TRUE(QFileInfo::exists(path(".targetB.cut002.tesseram")));
+    EXPECT_EQ(ReadBytes(target() + "$$$"), QByteArray("the user's own"));
+    EXPECT_EQ(ReadBytes(path(".hidden")), QByteArray("someone's"));
+
+    ASSERT_TRUE(held.commit());
+    EXPECT_EQ(ReadBytes(target()), QByteArray("being saved"));
+    EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
+
+    {
+        TemporaryFile dropped(target());
+        ASSERT_TRUE(dropped.write("never committed"));
+    }
+    EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
+    EXPECT_EQ(ReadBytes(target()), QByteArray("being saved"));
 }

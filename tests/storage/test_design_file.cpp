@@ -1,3 +1,4 @@
+#include "storage/AtomicFile.h"
 #include "storage/DesignFile.h"
 #include "storage/ProfileFile.h"
 
@@ -78,8 +79,9 @@ TEST_F(DesignFileTest, ATwoByOneDesignOfRedAIsTwentyFourBytes)
     ASSERT_EQ(save(d, QStringLiteral("/p/Character/動物")), DesignFileError::None);
     EXPECT_EQ(HexOf(ReadBytes(records())), HexOf(kRedA + kRedA));
     EXPECT_EQ(ReadBytes(info()), QByteArray("[Design]\r\nMaxRecord=1\r\nXSize=2\r\nYSize=1\r\n"
-                                            "CharFile=/p/Character/\x93\xae\x95\xa8\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+                                            "CharFile=/p/Character/\x93\xae\x95\xa8\r\n"
+                                            "RecordCheck=24,62A3CB7F\r\n"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
 }
 
 TEST_F(DesignFileTest, AnEmptyThreeByThreeIsNineEmptyRecordsAndOpensEmpty)
@@ -109,7 +111,8 @@ TEST_F(DesignFileTest, OpenThenSaveIsByteIdentical)
                                  "00 00 00 00 02 00 41 42 FF FF FF FF"
                                  "00 00 64 00 01 00 20 FF FF FF 00 00"
                                  "00 00 00 00 00 00 01 02 03 00 00 00");
-    const QByteArray infoBytes = "[Design]\r\nMaxRecord=5\r\nXSize=3\r\nYSize=2\r\nCharFile=/x/Character/T\r\n";
+    const QByteArray infoBytes = "[Design]\r\nMaxRecord=5\r\nXSize=3\r\nYSize=2\r\nCharFile=/x/Character/T\r\n"
+                                 "RecordCheck=72,C079AB8E\r\n";
     WriteBytes(records(), bytes);
     WriteBytes(info(), infoBytes);
     Design d;
@@ -129,12 +132,13 @@ TEST_F(DesignFileTest, SavingOverKeepsWhatOnlyTheOldInformationFileHad)
     WriteBytes(info(), "[Design]\r\nMaxRecord=0\r\nNote=mine\r\nXSize=1\r\nYSize=1\r\nCharFile=old\r\n"
                        "[Extra]\r\nA=1\r\n");
     WriteBytes(records(), kRedA.repeated(40)); // longer than the new file
-    WriteBytes(records() + "$$$", QByteArray(500, 'x')); // left over from an interrupted save
+    // Left over from a save cut short: the pair is whole without it.
+    WriteBytes(path(".Design_N.a1B2c3.tesseram"), QByteArray(500, 'x'));
     ASSERT_EQ(save(Make(2, 2), "new"), DesignFileError::None);
     EXPECT_EQ(ReadBytes(info()), QByteArray("[Design]\r\nMaxRecord=3\r\nNote=mine\r\nXSize=2\r\nYSize=2\r\n"
-                                            "CharFile=new\r\n[Extra]\r\nA=1\r\n"));
+                                            "CharFile=new\r\nRecordCheck=48,2B9D8E9C\r\n[Extra]\r\nA=1\r\n"));
     EXPECT_EQ(HexOf(ReadBytes(records())), HexOf(kEmptyRecord.repeated(4)));
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
 }
 
 TEST_F(DesignFileTest, RecordsThatAreNotThereLeaveTheirBlocksEmpty)
@@ -271,8 +275,8 @@ TEST_F(DesignFileTest, AFailingSaveLeavesBothOldFiles)
     EXPECT_EQ(save(d), DesignFileError::WriteFailed);
     EXPECT_EQ(ReadBytes(info()), oldInfo);
     EXPECT_TRUE(QFileInfo(records()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
-    EXPECT_FALSE(QFileInfo::exists(info() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
+    EXPECT_TRUE(TemporariesBeside(info()).isEmpty());
 
     // The same when there was no information file before: none is left behind.
     QFile::remove(info());
@@ -285,7 +289,7 @@ TEST_F(DesignFileTest, AFailingSaveLeavesBothOldFiles)
     QDir().mkdir(info());
     EXPECT_EQ(save(d), DesignFileError::WriteFailed);
     EXPECT_EQ(ReadBytes(records()), oldRecords);
-    EXPECT_FALSE(QFileInfo::exists(records() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
     EXPECT_TRUE(QFileInfo(info()).isDir());
 
     // The record file's folder is missing: nothing is written at all.
@@ -310,6 +314,148 @@ TEST_F(DesignFileTest, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFiles)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(ReadBytes(i), oldInfo);
         EXPECT_EQ(ReadBytes(r), kRedA);
-        EXPECT_FALSE(QFileInfo::exists(r + "$$$"));
+        EXPECT_TRUE(TemporariesBeside(r).isEmpty());
     }
+}
+
+// ---- the two files of a design belong together
+
+namespace {
+
+class DesignPairTest : public DesignFileTest {
+protected:
+    Design a = Make(3, 1), b = Make(2, 2);
+    QString pending() const { return path(".Design_N.cut001.tesseram"); }
+
+    void SetUp() override
+    {
+        DesignFileTest::SetUp();
+        for (Block &blk : a.DesignBlocks)
+            blk = Block{BLOCK_HALF, "A", 0x00FF0000};
+        b.DesignBlocks[0] = b.DesignBlocks[1] = Block{BLOCK_FULL, QStringLiteral("あ"), 0x000000FF};
+        ASSERT_EQ(save(a), DesignFileError::None);
+    }
+
+    // B saved into other files, its information file laid over A's: where a save of B
+    // stands when it is cut short between the information file and the rename.
+    void cutShortSavingB(bool keepPending)
+    {
+        ASSERT_EQ(SaveDesignFile(path("infoB"), path("recB"), b, "/t/B"), DesignFileError::None);
+        ASSERT_TRUE(QFile::remove(info()) && QFile::rename(path("infoB"), info()));
+        if (keepPending) {
+            ASSERT_TRUE(QFile::rename(path("recB"), pending()));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(DesignPairTest, ASavedDesignNamesItsRecordFile)
+{
+    Design d;
+    const DesignOpenResult r = open(d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.pair, DesignPair::Matching);
+    EXPECT_EQ(d.DesignBlocks, a.DesignBlocks);
+
+    // A design saved without the key (an older one, or made by hand) opens as before.
+    WriteBytes(info(), "[Design]\r\nMaxRecord=2\r\nXSize=3\r\nYSize=1\r\n");
+    const DesignOpenResult older = open(d);
+    ASSERT_TRUE(older.ok());
+    EXPECT_EQ(older.pair, DesignPair::Unchecked);
+    EXPECT_EQ(d.DesignBlocks, a.DesignBlocks);
+}
+
+TEST_F(DesignPairTest, ASaveCutShortAfterTheInformationFileIsFinishedWhenOpened)
+{
+    cutShortSavingB(true);
+    Design d;
+    const DesignOpenResult r = open(d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.pair, DesignPair::Finished);
+    EXPECT_EQ(d.XSize, 2);
+    EXPECT_EQ(d.DesignBlocks, b.DesignBlocks);
+    EXPECT_EQ(ReadBytes(records()), DesignRecords(b));
+    EXPECT_TRUE(TemporariesBeside(records()).isEmpty());
+    EXPECT_EQ(open(d).pair, DesignPair::Matching);
+}
+
+TEST_F(DesignPairTest, ASaveThatCannotBeFinishedNowKeepsItsPendingFile)
+{
+    cutShortSavingB(true);
+    // A folder in the way of the record file: the rename fails, whoever runs.
+    ASSERT_TRUE(QFile::remove(records()) && QDir().mkdir(records()));
+    Design d;
+    const DesignOpenResult r = open(d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.pair, DesignPair::Finished);
+    EXPECT_EQ(d.DesignBlocks, b.DesignBlocks);
+    EXPECT_EQ(ReadBytes(pending()), DesignRecords(b));
+    QDir().rmdir(records());
+}
+
+TEST_F(DesignPairTest, FilesThatDoNotBelongTogetherOpenAsTheyAreAndSaySo)
+{
+    const struct {
+        const char *what;
+        QByteArray pendingBytes; // empty: no pending file
+        const char *key;         // replaces the key when set
+    } cases[] = {
+        {"no pending file", {}, nullptr},
+        {"a pending file of other records", DesignRecords(a), nullptr},
+        {"a damaged key", {}, "48"},
+        {"a key beyond any design", {}, "999999999,00000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(save(a), DesignFileError::None);
+        cutShortSavingB(false);
+        if (!c.pendingBytes.isEmpty())
+            WriteBytes(pending(), c.pendingBytes);
+        if (c.key) {
+            ASSERT_TRUE(ProfileWrite(info(), "Design", "RecordCheck", c.key));
+        }
+        Design d;
+        const DesignOpenResult r = open(d);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.pair, DesignPair::Mismatched);
+        // B's size over A's records, read by number as ever.
+        ASSERT_EQ(d.XSize, 2);
+        EXPECT_EQ(d.DesignBlocks[0], a.DesignBlocks[0]);
+        EXPECT_EQ(d.DesignBlocks[3], EmptyBlock());
+        EXPECT_EQ(ReadBytes(records()), DesignRecords(a)); // nothing was renamed
+        QFile::remove(pending());
+    }
+}
+
+TEST_F(DesignPairTest, TidyingFinishesCutSavesAndRemovesOtherLeftovers)
+{
+    // The two folders of a program folder, with design N cut short while saving B.
+    ASSERT_TRUE(QDir().mkdir(path("d")) && QDir().mkdir(path("i")));
+    const auto in = [this](const char *folder, const QString &name) { return path(folder) + u'/' + name; };
+    ASSERT_EQ(SaveDesignFile(in("i", "N"), in("d", "N"), a, "/t/A"), DesignFileError::None);
+    ASSERT_EQ(SaveDesignFile(in("i", "B"), in("d", "B"), b, "/t/B"), DesignFileError::None);
+    ASSERT_TRUE(QFile::remove(in("i", "N")) && QFile::rename(in("i", "B"), in("i", "N")));
+    ASSERT_TRUE(QFile::rename(in("d", "B"), in("d", ".N.cut001.tesseram")));
+
+    const QStringList leftovers = {
+        in("d", ".N.cut002.tesseram"),     // records of no save that the information file names
+        in("d", ".Other.cut003.tesseram"), // a design without an information file
+        in("i", ".N.cut004.tesseram"),
+    };
+    for (const QString &file : leftovers)
+        WriteBytes(file, DesignRecords(a));
+    WriteBytes(in("d", "N$$$"), "the user's own");
+    TemporaryFile held(in("d", "Busy"));
+    ASSERT_TRUE(held.write("a save under way"));
+
+    TidyDesignFolders(path("d"), path("i"));
+    EXPECT_EQ(ReadBytes(in("d", "N")), DesignRecords(b));
+    Design d;
+    EXPECT_EQ(OpenDesignFile(in("i", "N"), in("d", "N"), d).pair, DesignPair::Matching);
+    EXPECT_EQ(d.DesignBlocks, b.DesignBlocks);
+    EXPECT_EQ(QDir(path("d")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QFileInfo(held.path()).fileName(), "N", "N$$$"}));
+    EXPECT_EQ(QDir(path("i")).entryList(QDir::Files | QDir::Hidden), QStringList{"N"});
+    EXPECT_EQ(ReadBytes(in("d", "N$$$")), QByteArray("the user's own"));
 }

@@ -45,7 +45,7 @@ TEST_F(PartFileTest, EveryRecordCarriesTheHeaderAndTheBlock)
     EXPECT_EQ(HexOf(bytes.mid(0, 16)), HexOf(Hex("05 00 03 00 02 00 FF FF 02 00 84 AB FF 00 00 00")));
     EXPECT_EQ(HexOf(bytes.mid(32, 16)), HexOf(Hex("05 00 03 00 02 00 00 00 01 00 41 00 00 FF 00 00")));
     EXPECT_EQ(HexOf(bytes.mid(80, 16)), HexOf(Hex("05 00 03 00 02 00 64 00 01 00 20 FF FF FF 00 00")));
-    EXPECT_FALSE(QFileInfo::exists(part() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(part()).isEmpty());
 
     PartState back;
     ASSERT_EQ(ReadPartFile(part(), back), PartFileError::None);
@@ -137,7 +137,7 @@ TEST_F(PartFileTest, WritingRefusesBadPartsAndReplacesOldFiles)
     QDir().mkdir(path("dir"));
     EXPECT_EQ(WritePartFile(path("dir"), p), PartFileError::WriteFailed);
     EXPECT_TRUE(QFileInfo(path("dir")).isDir());
-    EXPECT_FALSE(QFileInfo::exists(path("dir$$$")));
+    EXPECT_TRUE(TemporariesBeside(path("dir")).isEmpty());
     EXPECT_EQ(WritePartFile(path("no/group/x"), p), PartFileError::WriteFailed);
 }
 

@@ -1,3 +1,4 @@
+#include "storage/AtomicFile.h"
 #include "storage/Names.h"
 #include "storage/Paths.h"
 
@@ -36,6 +37,31 @@ TEST_F(DataFoldersTest, CreatesTheFiveFoldersAndSetsTheirPaths)
     EXPECT_EQ(paths.GroupIndexFile(), paths.PartsFolder + QStringLiteral("/ｸﾞﾙｰﾌﾟﾃﾞｰﾀ"));
     // A second start finds them all and makes nothing.
     EXPECT_TRUE(CreateDataFolders(paths).isEmpty());
+}
+
+TEST_F(DataFoldersTest, StartUpRemovesWhatSavesCutShortLeftBehind)
+{
+    ASSERT_TRUE(CreateDataFolders(paths).isEmpty());
+    const QString group = JoinName(paths.PartsFolder, QStringLiteral("矢印"));
+    ASSERT_TRUE(QDir().mkdir(group));
+    QStringList stale;
+    for (const QString &folder : {paths.PartsFolder, group, paths.DesignFolder, paths.TextFolder,
+                                  paths.CharacterFolder, paths.InformationFolder})
+        stale << JoinName(folder, QStringLiteral(".x.cut001.tesseram"));
+    stale << path(".TESSERAM.INI.cut002.tesseram");
+    for (const QString &file : stale)
+        WriteBytes(file, "left over");
+    WriteBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$")), "the user's own");
+    WriteBytes(path(".other.cut003.tesseram"), "not beside the settings file: not ours to judge");
+    TemporaryFile held(JoinName(paths.TextFolder, QStringLiteral("x")));
+    ASSERT_TRUE(held.write("a save under way"));
+
+    ASSERT_TRUE(CreateDataFolders(paths).isEmpty());
+    for (const QString &file : stale)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held.path()));
+    EXPECT_TRUE(QFileInfo::exists(path(".other.cut003.tesseram")));
+    EXPECT_EQ(ReadBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$"))), QByteArray("the user's own"));
 }
 
 TEST_F(DataFoldersTest, LeavesAPlainFileOfAFolderNameAlone)
@@ -192,11 +218,15 @@ TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)
     } cases[] = {
         {QStringLiteral("Animals"), NameProblem::None},
         {QStringLiteral("動物 の 表.txt"), NameProblem::None},
-        {QStringLiteral("..."), NameProblem::None},
-        {QStringLiteral(".hidden"), NameProblem::None},
+        {QStringLiteral("a.b."), NameProblem::None},
+        {QStringLiteral("x$$$"), NameProblem::None},
         {QString(), NameProblem::None}, // callers have their own message for an empty name
         {QStringLiteral("."), NameProblem::LeavesFolder},
         {QStringLiteral(".."), NameProblem::LeavesFolder},
+        // Hidden names are our temporary files'.
+        {QStringLiteral("..."), NameProblem::LeavesFolder},
+        {QStringLiteral(".hidden"), NameProblem::LeavesFolder},
+        {QStringLiteral(".x.a1B2c3.tesseram"), NameProblem::LeavesFolder},
         {QStringLiteral("../x"), NameProblem::LeavesFolder},
         {QStringLiteral("a/b"), NameProblem::LeavesFolder},
         {QStringLiteral("/etc"), NameProblem::LeavesFolder},

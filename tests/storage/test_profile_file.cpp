@@ -90,7 +90,7 @@ TEST_F(ProfileFileTest, ReplacesInPlaceAndKeepsEveryOtherLineByteForByte)
     QByteArray expected = before;
     expected.replace("  KEY = old value", "Key=new");
     EXPECT_EQ(ReadBytes(file()), expected);
-    EXPECT_FALSE(QFileInfo::exists(file() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(file()).isEmpty());
 }
 
 TEST_F(ProfileFileTest, AppendsMissingKeysAndSectionsWhereTheyBelong)
@@ -187,7 +187,7 @@ TEST_F(ProfileFileTest, AFailedWriteReportsAndLeavesNoTemporaryFile)
     QDir().mkdir(file()); // a folder where the file should be
     EXPECT_FALSE(ProfileWrite(file(), "A", "X", "1"));
     EXPECT_TRUE(QFileInfo(file()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(file() + "$$$"));
+    EXPECT_TRUE(TemporariesBeside(file()).isEmpty());
     EXPECT_FALSE(ProfileWrite(path("no/such/folder/p.ini"), "A", "X", "1"));
 }
 
@@ -284,4 +284,21 @@ TEST_F(SettingsTest, NumericSettingsTakeTheLeadingNumber)
     }
     QFile::remove(ini());
     EXPECT_DOUBLE_EQ(ReadNumberSetting(ini(), settings::WindowWidth), 7000);
+}
+
+// Only the first of two sections of one name counts, for reading and for writing alike, so
+// that what is written is what is read back.
+TEST_F(ProfileFileTest, ARepeatedSectionCountsOnlyTheFirstTime)
+{
+    const QByteArray before = "[A]\r\nX=1\r\n[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=4\r\n";
+    WriteBytes(file(), before);
+    EXPECT_EQ(ProfileRead(file(), "A", "X", "def", 10), "1");
+    EXPECT_EQ(ProfileRead(file(), "A", "Z", "def", 10), "def");
+    EXPECT_EQ(ProfileRead(file(), "B", "Y", "def", 10), "2");
+
+    ASSERT_TRUE(ProfileWrite(file(), "A", "X", "5"));
+    ASSERT_TRUE(ProfileWrite(file(), "A", "Z", "6"));
+    EXPECT_EQ(ReadBytes(file()), QByteArray("[A]\r\nX=5\r\nZ=6\r\n[B]\r\nY=2\r\n[a]\r\nX=3\r\nZ=4\r\n"));
+    EXPECT_EQ(ProfileRead(file(), "A", "X", "def", 10), "5");
+    EXPECT_EQ(ProfileRead(file(), "A", "Z", "def", 10), "6");
 }

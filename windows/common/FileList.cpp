@@ -8,8 +8,9 @@ namespace tess {
 QStringList PlainFiles(const QString &folder)
 {
     QDir dir(folder);
-    // Every plain file, a name ending in "$$$" too: it may be the user's own file.
-    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // Hidden names are our temporary files (no name a user may give begins with '.'); a
+    // name ending in "$$$" is an ordinary one.
+    return dir.entryList(QDir::Files | QDir::System, QDir::Name);
 }
 
 FileList::FileList(QWidget *parent) : QListWidget(parent)

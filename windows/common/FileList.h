@@ -35,7 +35,7 @@ private:
     bool refreshing_ = false;
 };
 
-// The plain files of a folder by name (no folders, no links to folders).
+// The plain files of a folder by name (no folders, no links to folders, no hidden files).
 QStringList PlainFiles(const QString &folder);
 
 } // namespace tess

@@ -5,6 +5,9 @@
 namespace tess::text {
 inline const QString SizeOutOfRange = QStringLiteral("X: [文字数]と Y: [行数]は 1 から 99 までの数値で指定してください");
 inline const QString BadDesignFile = QStringLiteral("Design file が正しくありません．開くことができませんでした");
+// The record file is not the one the information file was saved with.
+inline const QString DesignFilesApart =
+    QStringLiteral("Design file の２つのファイルが対応していません．デザインが正しく表示されていない可能性があります");
 inline const QString BadFileName = QStringLiteral("ファイル名に使用できない文字が含まれています");
 // P is the file name.
 inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を保存できませんでした").arg(name); }

@@ -10,6 +10,7 @@
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
+#include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
 
 #include <QCheckBox>
@@ -277,6 +278,7 @@ bool OpenDesignByName(Session &session, const QString &name, QWidget *messagePar
     Paths &paths = session.paths;
     const QString record = JoinName(paths.DesignFolder, name);
     const QString info = JoinName(paths.InformationFolder, name);
+    DesignPair pair = DesignPair::Unchecked;
     {
         BusyCursor busy;
         // The paths change only with a Design that could be read, so Save over write never
@@ -291,7 +293,9 @@ bool OpenDesignByName(Session &session, const QString &name, QWidget *messagePar
         paths.CharTablePath = result.charFile;
         window->showOpenedDesign();
         window->enableOverwrite();
+        pair = result.pair;
     }
+    ReportDesignPair(session, *window, pair);
     if (paths.CharTablePath.isEmpty() || !QFileInfo(paths.CharTablePath).isFile()) {
         Warn(session, messageParent, kOpenTitle, kTableNotFound);
         return true;

@@ -1,5 +1,7 @@
 #include "windows/design/DesignFiles.h"
 
+#include "storage/DesignFile.h"
+#include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/DesignFileDialog.h"
@@ -17,6 +19,13 @@ void OpenDesignFileCommand(Session &session, DesignWindow &window)
 void SaveDesignFileCommand(Session &session, DesignWindow &)
 {
     DesignFileDialog::obtain(session)->showSaveMode();
+}
+
+void ReportDesignPair(Session &session, DesignWindow &window, DesignPair pair)
+{
+    // The Design is on the canvas as the files give it; the user decides what to keep.
+    if (pair == DesignPair::Mismatched && session.messages)
+        session.messages->warn(&window, window.windowTitle(), text::DesignFilesApart);
 }
 
 void SaveOverWriteCommand(Session &session, DesignWindow &window)

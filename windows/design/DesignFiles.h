@@ -4,6 +4,7 @@ class QWidget;
 
 namespace tess {
 
+enum class DesignPair;
 class Session;
 class DesignWindow;
 
@@ -11,6 +12,8 @@ class DesignWindow;
 void OpenDesignFileCommand(Session &session, DesignWindow &window);
 // Save Design file: shows the dialog in save mode.
 void SaveDesignFileCommand(Session &session, DesignWindow &window);
+// After a design was opened: tells the user when its two files do not belong together.
+void ReportDesignPair(Session &session, DesignWindow &window, DesignPair pair);
 // Save over write (Ctrl+S): saves to the current paths without a question.
 void SaveOverWriteCommand(Session &session, DesignWindow &window);
 

@@ -32,9 +32,11 @@ protected:
     QString root;
 };
 
-TEST_F(FileListTest, ListsPlainFilesSortedByName)
+TEST_F(FileListTest, ListsPlainFilesSortedByNameButNoHiddenOnes)
 {
-    touch(root + "/x$$$"); // a user may name a file like a temporary one
+    touch(root + "/x$$$"); // an ordinary name
+    touch(root + "/.b.a1B2c3.tesseram"); // a save's temporary file
+    touch(root + "/.hidden");
     const QStringList expected{"a.txt", "b", "x$$$", QStringLiteral("ﾃﾞｻﾞｲﾝ１")};
     EXPECT_EQ(PlainFiles(root), expected);
     FileList list;

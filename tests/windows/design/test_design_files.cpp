@@ -602,10 +602,11 @@ TEST_F(DesignFilesTest, SaveOverWriteWritesWhatWasLastOpenedOrSaved)
     openByDialog(QStringLiteral("A"));
     const QByteArray infoBefore = ReadAll(info(QStringLiteral("A")));
 
-    // Without an edit the files come back byte for byte.
+    // Without an edit the files come back byte for byte, the information file gaining only
+    // the key that names its record file.
     trigger("menuOverWrite");
     EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kRedA + kRedA);
-    EXPECT_EQ(ReadAll(info(QStringLiteral("A"))), infoBefore);
+    EXPECT_EQ(ReadAll(info(QStringLiteral("A"))), infoBefore + "RecordCheck=24,62A3CB7F\r\n");
 
     session.ws.design.DesignBlocks[0] = Block{BLOCK_HALF, QStringLiteral("x"), 0x00FF0000};
     session.ws.design.DesignBlocks[1] = Block{BLOCK_HALF, QStringLiteral("y"), 0x00FF0000};
@@ -719,6 +720,53 @@ TEST_F(DesignFilesTest, BadDesignFileIsRefusedAndTheOpenDesignStays)
         EXPECT_NE(dialog(), nullptr); // a refused open is not a successful one
         EXPECT_EQ(window->canvasWidget()->grab().toImage().pixelColor(5, 10), QColor(255, 0, 0));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(DesignFilesTest, FilesThatDoNotBelongTogetherAreShownWithAWarning)
+{
+    WriteAll(table(QStringLiteral("Animals")), "[Char]\r\n1=A\r\n");
+    const QString charFile = table(QStringLiteral("Animals"));
+    const QByteArray redA = kRedA + kRedA;
+    const QString pending = JoinName(session.paths.DesignFolder, QStringLiteral(".A.cut001.tesseram"));
+    struct Case {
+        const char *what;
+        QByteArray check;   // the key's value; empty: no key
+        QByteArray pending; // empty: none
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a design without the key", {}, {}, false},
+        {"the record file it was saved with", "24,62A3CB7F", {}, false},
+        {"a save cut short, finished now", "24,62A3CB7F", redA, false},
+        {"another record file", "24,00000000", {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray infoBytes = Info(2, 1, charFile);
+        if (!c.check.isEmpty())
+            infoBytes += "RecordCheck=" + c.check + "\r\n";
+        WriteAll(info(QStringLiteral("A")), infoBytes);
+        WriteAll(record(QStringLiteral("A")), c.pending.isEmpty() ? redA : kEmpty + kEmpty);
+        if (!c.pending.isEmpty())
+            WriteAll(pending, c.pending);
+        shown().clear();
+        int xWhenShown = -1;
+        messages.onWarn = [&] { xWhenShown = session.ws.design.XSize; };
+        openByDialog(QStringLiteral("A"));
+        messages.onWarn = nullptr;
+        EXPECT_EQ(session.ws.design.DesignBlocks[1].glyph, QStringLiteral("あ"));
+        EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), redA);
+        EXPECT_FALSE(QFileInfo::exists(pending));
+        if (!c.warned) {
+            EXPECT_TRUE(shown().shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown().shown.size(), 1u);
+        EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown().last()->title, window->windowTitle());
+        EXPECT_EQ(shown().last()->text, text::DesignFilesApart);
+        EXPECT_EQ(xWhenShown, 2); // the Design is on the canvas already
     }
 }
 
