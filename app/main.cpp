@@ -7,7 +7,7 @@
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/Install.h"
 #include "windows/palettes/Install.h"
 #include "windows/parts/Install.h"

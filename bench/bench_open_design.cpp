@@ -6,7 +6,7 @@
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/DesignFileDialog.h"
 #include "windows/design/TextExchange.h"

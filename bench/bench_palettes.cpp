@@ -4,7 +4,7 @@
 #include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/palettes/CharMapData.h"
 #include "windows/palettes/CharMapWindow.h"
 #include "windows/palettes/Install.h"

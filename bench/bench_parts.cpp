@@ -5,7 +5,7 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/parts/PartPreview.h"
 #include "windows/transmission/Install.h"

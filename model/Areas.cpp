@@ -17,8 +17,6 @@ constexpr int kHigh = 3 * kMaxSize;
 
 int Hold(int v) { return std::clamp(v, kLow, kHigh); }
 
-bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
-
 } // namespace
 
 AreaSize AreaSizeOf(int startCol, int startRow, int endCol, int endRow)
@@ -36,10 +34,9 @@ void CopyArea(const Design &design, AreaState &area, int startCol, int startRow,
         return;
     // Only the part of the rectangle inside the Design has anything to copy.
     const long long sc = startCol, sr = startRow;
-    const long long j0 = std::max<long long>(0, -sc), j1 = std::min<long long>(size.width, design.XSize - sc);
-    const long long i0 = std::max<long long>(0, -sr), i1 = std::min<long long>(size.height, design.YSize - sr);
-    for (long long i = i0; i < i1; ++i)
-        for (long long j = j0; j < j1; ++j)
+    const RectClip k = ClipToDesign(design, size.width, size.height, sc, sr);
+    for (long long i = k.i0; i < k.i1; ++i)
+        for (long long j = k.j0; j < k.j1; ++j)
             area.AreaBuffer[size_t(i * size.width + j)] = design.at(int(sc + j), int(sr + i));
 }
 
@@ -51,24 +48,22 @@ void PrepareErase(AreaState &area, int startCol, int startRow, int endCol, int e
     area.AreaBuffer.assign(size_t(size.width) * size_t(size.height), EmptyBlock());
 }
 
-Paints WriteArea(Design &design, const AreaState &area, int col, int row)
+Paints WriteBlockRect(Design &design, const std::vector<Block> &blocks, long long w, long long h, int col, int row)
 {
     Paints paints;
-    const long long w = area.AreaWidth, h = area.AreaHeight;
-    if (!HasGrid(design) || w <= 0 || h <= 0 || area.AreaBuffer.size() < size_t(w * h))
+    if (!HasGrid(design) || w <= 0 || h <= 0 || blocks.size() < size_t(w * h))
         return paints;
     const long long a = col, b = row;
-    const long long j0 = std::max<long long>(0, -a), j1 = std::min<long long>(w, design.XSize - a);
-    const long long i0 = std::max<long long>(0, -b), i1 = std::min<long long>(h, design.YSize - b);
-    if (j0 >= j1 || i0 >= i1)
+    const RectClip k = ClipToDesign(design, w, h, a, b);
+    if (k.empty())
         return paints;
-    paints.resize(size_t((j1 - j0) * (i1 - i0)));
+    paints.resize(size_t((k.j1 - k.j0) * (k.i1 - k.i0)));
     Paint *out = paints.data();
-    for (long long i = i0; i < i1; ++i) {
+    for (long long i = k.i0; i < k.i1; ++i) {
         const int r = int(b + i);
-        const Block *src = &area.AreaBuffer[size_t(i * w + j0)];
-        Block *dst = &design.at(int(a + j0), r);
-        for (long long j = j0; j < j1; ++j, ++src, ++dst, ++out) {
+        const Block *src = &blocks[size_t(i * w + k.j0)];
+        Block *dst = &design.at(int(a + k.j0), r);
+        for (long long j = k.j0; j < k.j1; ++j, ++src, ++dst, ++out) {
             *dst = *src;
             // Field by field: a Paint built aside and copied in stalls on store forwarding.
             const int c = int(a + j);
@@ -78,6 +73,11 @@ Paints WriteArea(Design &design, const AreaState &area, int col, int row)
         }
     }
     return paints;
+}
+
+Paints WriteArea(Design &design, const AreaState &area, int col, int row)
+{
+    return WriteBlockRect(design, area.AreaBuffer, area.AreaWidth, area.AreaHeight, col, row);
 }
 
 } // namespace tess

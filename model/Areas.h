@@ -18,6 +18,10 @@ AreaSize AreaSizeOf(int startCol, int startRow, int endCol, int endRow);
 void CopyArea(const Design &design, AreaState &area, int startCol, int startRow, int endCol, int endRow);
 // Fills the buffer with empty blocks of the selection's size.
 void PrepareErase(AreaState &area, int startCol, int startRow, int endCol, int endRow);
+// Writes a w x h rectangle of blocks (row by row) with its top-left block at (col, row);
+// blocks outside the Design are dropped. One paint per block written, in writing order.
+// Nothing when the rectangle is empty or blocks holds fewer than w x h.
+Paints WriteBlockRect(Design &design, const std::vector<Block> &blocks, long long w, long long h, int col, int row);
 // Writes the whole buffer with its top-left block at (col, row); blocks outside the Design
 // are dropped. Returns one paint per block written, in writing order.
 Paints WriteArea(Design &design, const AreaState &area, int col, int row);

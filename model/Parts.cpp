@@ -1,14 +1,11 @@
 #include "model/Parts.h"
 
+#include "model/Areas.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace tess {
-namespace {
-
-bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
-
-} // namespace
 
 // The far edges are held one block past the Design's last column and row: that is as far
 // as the canvas's margin reaches, so a release there still gives its empty column or row,
@@ -34,22 +31,7 @@ bool CopyPartArea(const Design &design, PartState &part, int startCol, int start
 
 Paints PlacePart(Design &design, const PartState &part, int col, int row)
 {
-    Paints paints;
-    const long long w = part.PartWidth, h = part.PartHeight;
-    if (!HasGrid(design) || w <= 0 || h <= 0 || part.PartBuffer.size() < size_t(w * h))
-        return paints;
-    const long long a = col, b = row;
-    const long long j0 = std::max<long long>(0, -a), j1 = std::min<long long>(w, design.XSize - a);
-    const long long i0 = std::max<long long>(0, -b), i1 = std::min<long long>(h, design.YSize - b);
-    for (long long i = i0; i < i1; ++i) {
-        for (long long j = j0; j < j1; ++j) {
-            const Block &src = part.PartBuffer[size_t(i * w + j)];
-            const int c = int(a + j), r = int(b + i);
-            design.at(c, r) = src;
-            paints.push_back(Paint{c, r, c, r, src.colour});
-        }
-    }
-    return paints;
+    return WriteBlockRect(design, part.PartBuffer, part.PartWidth, part.PartHeight, col, row);
 }
 
 } // namespace tess

@@ -34,8 +34,6 @@ void Fill(Design &d, long long c1, long long r1, long long c2, long long r2, con
     paints.push_back(p);
 }
 
-bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
-
 // Whether a click at col fills anything, and whether it fills a full-width pair.
 bool ClickFills(const Design &design, const QString &glyph, int col, bool *full)
 {

@@ -19,8 +19,6 @@ void ForEachCharacter(const QString &text, F f)
     }
 }
 
-bool HasGrid(const Design &d) { return d.exists() && d.DesignBlocks.size() >= size_t(d.BlockCount()); }
-
 // Writes the blocks of one character that lie inside the Design and records their paint.
 void Put(Design &d, long long c1, long long c2, long long r, const Block &b, Paints &paints)
 {

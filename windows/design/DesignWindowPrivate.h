@@ -19,7 +19,7 @@
 #include "windows/common/Window.h"
 #include "windows/design/Canvas.h"
 #include "windows/design/CanvasLayout.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignTexts.h"
 #include "windows/design/TextExchange.h"

@@ -2,7 +2,7 @@
 
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 
 namespace tess {

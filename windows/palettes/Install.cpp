@@ -1,7 +1,7 @@
 #include "windows/palettes/Install.h"
 
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/LineTableWindow.h"
 #include "windows/palettes/Palettes.h"

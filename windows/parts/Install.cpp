@@ -1,7 +1,7 @@
 #include "windows/parts/Install.h"
 
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/parts/PartsListWindow.h"
 
 namespace tess {

@@ -1,7 +1,7 @@
 #include "windows/transmission/Install.h"
 
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/transmission/TextInputWindow.h"
 #include "windows/transmission/TextTransmission.h"
 

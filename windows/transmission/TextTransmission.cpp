@@ -4,7 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Transmission.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/transmission/TextInputWindow.h"
 

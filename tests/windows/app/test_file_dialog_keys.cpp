@@ -7,7 +7,7 @@
 #include "tests/support/ScriptedMessages.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/Install.h"

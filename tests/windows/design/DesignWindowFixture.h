@@ -4,7 +4,7 @@
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/Canvas.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Twips.h"
 #include "windows/common/Window.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/DesignFileDialog.h"

@@ -3,7 +3,7 @@
 // message boxes and recorded help requests.
 #include "tests/support/LastMessage.h"
 #include "windows/common/Session.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/palettes/CharTableDialog.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/ClickLabel.h"

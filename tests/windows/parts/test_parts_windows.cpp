@@ -8,7 +8,7 @@
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/design/Canvas.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"

@@ -7,7 +7,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "windows/design/Canvas.h"
-#include "windows/design/CanvasMode.h"
+#include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/transmission/Install.h"
 #include "windows/transmission/TextInputWindow.h"
