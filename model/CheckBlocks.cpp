@@ -6,7 +6,9 @@ CheckResult CheckBlocks(const Design &design)
 {
     const int xs = design.XSize;
     const int ys = design.YSize;
-    if (xs <= 1 || ys <= 1 || design.DesignBlocks.size() < size_t(xs * ys))
+    // One-row and one-column Designs are checked like any other: their text lines up no
+    // better, and in one column every full-width block is a lone one.
+    if (!HasGrid(design))
         return {};
     for (int r = 0; r < ys; ++r) {
         const Block *row = &design.DesignBlocks[size_t(r * xs)];
@@ -17,7 +19,7 @@ CheckResult CheckBlocks(const Design &design)
                 if (row[j + 1].kind != BLOCK_FULL)
                     return {true, qint16(j), qint16(r)};
                 ++j; // a whole pair: skip its second block
-            } else if (row[j - 1].kind != BLOCK_FULL) {
+            } else if (j == 0 || row[j - 1].kind != BLOCK_FULL) {
                 return {true, qint16(j), qint16(r)};
             }
         }

@@ -9,8 +9,7 @@ struct CheckResult {
     qint16 CheckRow = 0;
 };
 
-// Finds the first broken full-width pair in reading order. A Design of one column or
-// one row always passes. Changes nothing.
+// Finds the first broken full-width pair in reading order. Changes nothing.
 CheckResult CheckBlocks(const Design &design);
 
 } // namespace tess

@@ -170,8 +170,15 @@ TEST(CheckBlocksTest, FindsTheFirstBrokenPair)
         {3, 2, {F, H, E, E, E, E}, true, 0, 0},
         {2, 2, {H, F, E, E}, true, 1, 0},
         {3, 2, {F, F, F, E, E, E}, false, 0, 0},
-        {4, 1, {F, H, F, E}, false, 0, 0}, // one row: never scanned
-        {1, 3, {F, F, F}, false, 0, 0},    // one column: never scanned
+        // One row and one column are scanned too.
+        {4, 1, {F, H, F, E}, true, 0, 0},
+        {2, 1, {H, F}, true, 1, 0}, // would be written as 41 82 A0 0D 0A
+        {4, 1, {F, F, H, F}, true, 3, 0},
+        {4, 1, {H, F, F, H}, false, 0, 0},
+        {1, 1, {H}, false, 0, 0},
+        {1, 1, {F}, true, 0, 0},
+        {1, 3, {H, F, F}, true, 0, 1}, // in one column every full-width block is alone
+        {1, 3, {H, E, H}, false, 0, 0},
         {3, 2, {E, E, E, H, F, E}, true, 1, 1},
         {4, 2, {E, F, E, F, F, E, E, E}, true, 1, 0}, // first in reading order
         {3, 2, {F, F, E, F, E, E}, true, 0, 1},
@@ -180,7 +187,7 @@ TEST(CheckBlocksTest, FindsTheFirstBrokenPair)
         Design d = Make(c.x, c.y);
         d.DesignBlocks = c.blocks;
         const CheckResult r = CheckBlocks(d);
-        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.found, c.found) << c.x << "x" << c.y << " at " << c.col << "," << c.row;
         if (c.found) {
             EXPECT_EQ(r.CheckCol, c.col);
             EXPECT_EQ(r.CheckRow, c.row);
