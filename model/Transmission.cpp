@@ -45,6 +45,21 @@ int TextBlockCount(const QString &text)
     return count;
 }
 
+TransmitRefusal CheckTransmitText(const QString &text, bool vertical)
+{
+    TransmitRefusal refusal = TransmitRefusal::None;
+    ForEachCharacter(text, [&](const QString &ch, bool full) {
+        if (ch.size() == 1 && ch.front().category() == QChar::Other_Control) {
+            refusal = TransmitRefusal::ControlCharacter;
+            return false;
+        }
+        if (vertical && !full && refusal == TransmitRefusal::None)
+            refusal = TransmitRefusal::HalfWidthVertical;
+        return true;
+    });
+    return refusal;
+}
+
 Paints WriteTextHorizontal(Design &design, const QString &text, int col, int row)
 {
     Paints paints;

@@ -36,6 +36,30 @@ TEST(TextBlockCountTest, TwoPerFullWidthOnePerOther)
         EXPECT_EQ(TextBlockCount(c.text), c.blocks) << c.text.toStdString();
 }
 
+TEST(CheckTransmitTextTest, RefusesWhatWouldBreakTheRow)
+{
+    using R = TransmitRefusal;
+    const struct {
+        QString text;
+        bool vertical;
+        R refusal;
+    } cases[] = {
+        {QStringLiteral("Aあｱ"), false, R::None},
+        {QStringLiteral("あい"), true, R::None},
+        {QStringLiteral("A\r\nB"), false, R::ControlCharacter},
+        {QStringLiteral("\n"), false, R::ControlCharacter},
+        {QStringLiteral("あ\tい"), false, R::ControlCharacter},
+        {QStringLiteral("あ\x7f"), false, R::ControlCharacter},
+        {QStringLiteral("あ\r\nい"), true, R::ControlCharacter}, // the line break is named, not the width
+        {QStringLiteral("あA"), true, R::HalfWidthVertical},
+        {QStringLiteral("ｱい"), true, R::HalfWidthVertical},
+        {QStringLiteral("A "), false, R::None},
+        {QStringLiteral("あ "), true, R::HalfWidthVertical},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckTransmitText(c.text, c.vertical), c.refusal) << c.text.toStdString() << " " << c.vertical;
+}
+
 TEST(WriteTextTest, HorizontalNeverCarriesToTheNextRow)
 {
     const struct {

@@ -25,6 +25,9 @@ namespace tess {
 namespace {
 constexpr double kWidthTw = 7770;
 constexpr double kHeightTw = 1095;
+const QString kEditTextTitle = QStringLiteral("Edit Text");
+const QString kVerticalMessage = QStringLiteral("縦書きは，全角文字のみ可能です");
+const QString kControlCharacterMessage = QStringLiteral("改行やタブなどの制御文字は転送できません．取り除いてください");
 
 // The first character of text that takes one CP932 byte (or none), if any.
 bool HasHalfWidth(const QString &text)
@@ -154,7 +157,7 @@ void TextInputWindow::textChanged()
     const QString s = text();
     Label2->setText(QString::number(TextBlockCount(s)));
     if (Option2->isChecked() && HasHalfWidth(s)) {
-        s_.messages->warn(this, QStringLiteral("Edit Text"), QStringLiteral("縦書きは，全角文字のみ可能です"));
+        s_.messages->warn(this, kEditTextTitle, kVerticalMessage);
         Text1->clear();
     }
 }
@@ -190,11 +193,29 @@ void TextInputWindow::startTransmission()
         s_.messages->warn(this, windowTitle(), text::NoDesign);
         return;
     }
-    if (const auto bad = cp932::FindUnencodable(s)) {
-        s_.messages->warn(this, windowTitle(), cp932::UnencodableMessage(*bad));
+    if (refuses(s, Option2->isChecked()))
         return;
-    }
     t_.start(*window, s, Option2->isChecked(), Label2->text().toInt());
+}
+
+bool TextInputWindow::refuses(const QString &text, bool vertical)
+{
+    auto warn = [this](const QString &title, const QString &message) {
+        if (s_.messages)
+            s_.messages->warn(this, title, message);
+        return true;
+    };
+    if (const auto bad = cp932::FindUnencodable(text))
+        return warn(windowTitle(), cp932::UnencodableMessage(*bad));
+    switch (CheckTransmitText(text, vertical)) {
+    case TransmitRefusal::None:
+        return false;
+    case TransmitRefusal::ControlCharacter:
+        return warn(windowTitle(), kControlCharacterMessage);
+    case TransmitRefusal::HalfWidthVertical:
+        return warn(kEditTextTitle, kVerticalMessage);
+    }
+    return false;
 }
 
 void OpenTextInput(Session &session, TextTransmission &transmission, bool topMost)

@@ -24,6 +24,12 @@ public:
     // The text with CR LF line ends, as the program stores and counts it.
     QString text() const;
 
+    // Says why text cannot be written, horizontally or vertically, and gives true when it
+    // cannot: a character Shift_JIS lacks, a control character, a half-width one in vertical
+    // writing. Transmission and the drop both ask, since the text may change in between;
+    // the text is kept for the user to mend.
+    bool refuses(const QString &text, bool vertical);
+
     // The box's input-method mode (1 switches the input method on); Qt offers no switch for
     // it, so the number is kept for Hor. to give back.
     int inputMode() const { return inputMode_; }

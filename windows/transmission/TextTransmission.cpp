@@ -72,12 +72,10 @@ void TextTransmission::drop()
     // The window's text now, not the caption: a window closed meanwhile gives nothing.
     auto *input = s_.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
     const QString text = input ? input->text() : QString();
-    // Transmission checked the text of its moment; what was typed since enters here.
-    if (const auto bad = cp932::FindUnencodable(text)) {
-        if (s_.messages)
-            s_.messages->warn(input, input->windowTitle(), cp932::UnencodableMessage(*bad));
+    // Transmission checked the text of its moment; what was typed since enters here. A
+    // refused drop leaves the label where it is, so the text can be mended and dropped again.
+    if (input && mode_ != TransmitMode::None && input->refuses(text, mode_ == TransmitMode::Vertical))
         return;
-    }
     Paints paints;
     if (mode_ == TransmitMode::Horizontal)
         paints = WriteTextHorizontal(s_.ws.design, text, col, row);

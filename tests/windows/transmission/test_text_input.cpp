@@ -154,20 +154,69 @@ TEST_F(TextInput, UndoBeforeTheDropKeepsTheLabelAndUndoAfterGoesBackToTransmissi
     EXPECT_EQ(session.ws.design.at(5, 2).kind, BLOCK_EMPTY);
 }
 
-TEST_F(TextInput, HalfWidthTextTypedBeforeVerIsWrittenAsPairs)
+// Half-width characters typed while Hor. was chosen, then Ver.: each would become a pair
+// holding one byte, a row short by one byte per character. Line breaks would land as CR and
+// LF blocks. Both are refused, at Transmission and again at the drop, and the text is kept.
+TEST_F(TextInput, TransmissionAndTheDropRefuseTextThatWouldBreakTheRows)
 {
+    const QString vertical = QStringLiteral("縦書きは，全角文字のみ可能です");
+    const QString control = QStringLiteral("改行やタブなどの制御文字は転送できません．取り除いてください");
     openDesign(10, 5);
     TextInputWindow *w = input();
-    w->Text1->setPlainText(QStringLiteral("ab"));
-    w->Option2->setChecked(true); // choosing Ver. does not look at the text
-    EXPECT_TRUE(messages.shown.empty());
-    w->Command2->click();
-    EXPECT_EQ(label()->geometry(), QRect(1, 1, 19, 19));
-    dropAt(0, 0);
-    const Design &d = session.ws.design;
-    for (int c : {0, 1}) {
-        EXPECT_EQ(d.at(c, 0), (Block{BLOCK_FULL, QStringLiteral("a"), kTransmitColour}));
-        EXPECT_EQ(d.at(c, 1), (Block{BLOCK_FULL, QStringLiteral("b"), kTransmitColour}));
+    const struct {
+        QString typed;
+        bool ver;
+        QString title, text;
+    } cases[] = {
+        {QStringLiteral("ab"), true, QStringLiteral("Edit Text"), vertical},
+        {QStringLiteral("あｱ"), true, QStringLiteral("Edit Text"), vertical},
+        {QStringLiteral("A\nB"), false, w->windowTitle(), control},
+        {QStringLiteral("A\tB"), false, w->windowTitle(), control},
+        {QStringLiteral("あ\nい"), true, w->windowTitle(), control},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // At Transmission: no label, the text as it was.
+        w->Option1->setChecked(true);
+        w->Text1->setPlainText(c.typed);
+        if (c.ver)
+            w->Option2->setChecked(true); // choosing Ver. does not look at the text
+        messages.clear();
+        w->Command2->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.last()->title, c.title);
+        EXPECT_EQ(messages.last()->text, c.text);
+        EXPECT_TRUE(label()->isHidden());
+        EXPECT_EQ(w->Text1->toPlainText(), c.typed);
+
+        // At the drop, after a sound Transmission: nothing written, the label stays.
+        w->Option1->setChecked(true);
+        w->Text1->setPlainText(QStringLiteral("あ"));
+        if (c.ver)
+            w->Option2->setChecked(true);
+        w->Command2->click();
+        ASSERT_FALSE(label()->isHidden());
+        w->Option1->setChecked(true);
+        w->Text1->setPlainText(c.typed);
+        if (c.ver)
+            w->Option2->setChecked(true);
+        messages.clear();
+        dropAt(20, 20);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.last()->text, c.text);
+        for (const Block &b : session.ws.design.DesignBlocks)
+            ASSERT_EQ(b.kind, BLOCK_EMPTY);
+        EXPECT_FALSE(label()->isHidden());
+        EXPECT_EQ(w->Text1->toPlainText(), c.typed);
+
+        // Mended, the same label drops.
+        w->Text1->setPlainText(QStringLiteral("い"));
+        dropAt(20, 20);
+        EXPECT_TRUE(label()->isHidden());
+        EXPECT_EQ(session.ws.design.at(2, 1), (Block{BLOCK_FULL, QStringLiteral("い"), kTransmitColour}));
+        EXPECT_EQ(session.ws.design.at(3, 1), (Block{BLOCK_FULL, QStringLiteral("い"), kTransmitColour}));
+        undo();
     }
 }
 
