@@ -54,16 +54,43 @@ TEST_F(CanvasTest, ClickDrawsOnReleaseAndNumbersFollowThePointer)
     EXPECT_EQ(foreground(label("Label8")), QColor(255, 0, 0));
 }
 
+// The press previews the block(s) under it; a release elsewhere draws there instead, and
+// every previewed block, both of a full-width pair, shows again what the Design holds.
 TEST_F(CanvasTest, ClickMovedToAnotherBlockLeavesCanvasAndBlocksAgreeing)
 {
-    setDesign(QStringLiteral("10"), QStringLiteral("5"));
-    choose(QStringLiteral("A"), kBlue);
-    press({35, 47});
-    release({75, 47});
-    EXPECT_EQ(block(7, 2).glyph, QStringLiteral("A"));
-    EXPECT_EQ(blockPixel(7, 2), kBlue);
-    EXPECT_EQ(block(3, 2), EmptyBlock());
-    EXPECT_EQ(blockPixel(3, 2), kWhite);
+    const struct {
+        QString glyph;
+        int releaseCol, releaseRow;
+    } cases[] = {
+        {QStringLiteral("A"), 7, 2},
+        {QStringLiteral("あ"), 7, 2},
+        {QStringLiteral("あ"), 6, 4},
+        {QStringLiteral("あ"), 4, 2}, // the pair drawn overlaps the previewed one
+        {QStringLiteral("あ"), 9, 2}, // released in the last column: nothing is drawn
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.glyph.toStdString() + " " + std::to_string(c.releaseCol) + "," + std::to_string(c.releaseRow));
+        setDesign(QStringLiteral("10"), QStringLiteral("5"));
+        // Something other than the Design's colour beside the press block, to show it back.
+        choose(QStringLiteral("B"), kRed);
+        click({45, 47});
+        ASSERT_EQ(blockPixel(4, 2), kRed);
+        choose(c.glyph, kBlue);
+        press({35, 47});
+        const bool full = c.glyph != QStringLiteral("A");
+        EXPECT_EQ(blockPixel(3, 2), kBlue);
+        EXPECT_EQ(blockPixel(4, 2), full ? kBlue : kRed);
+        release({10 * c.releaseCol + 5, 20 * c.releaseRow + 7});
+        for (int col = 0; col < 10; ++col) {
+            for (int row = 0; row < 5; ++row)
+                ASSERT_EQ(blockPixel(col, row), block(col, row).colour) << col << "," << row;
+        }
+        EXPECT_EQ(block(3, 2), EmptyBlock());
+        if (full && c.releaseCol == 9)
+            EXPECT_EQ(block(9, 2), EmptyBlock());
+        else
+            EXPECT_EQ(block(c.releaseCol, c.releaseRow).glyph, c.glyph);
+    }
 }
 
 TEST_F(CanvasTest, UndoPutsBlocksAndPictureBackTogether)
