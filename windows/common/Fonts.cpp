@@ -1,5 +1,6 @@
 #include "windows/common/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace tess {
@@ -10,9 +11,19 @@ void RegisterFontSubstitutions()
     QFont::insertSubstitutions(kMsPGothic, QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック")});
     QFont::insertSubstitutions(kArial, QStringList{QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(kTimes, QStringList{QStringLiteral("Liberation Serif")});
-    // Both must keep full-width characters exactly two half-width cells wide.
-    QFont::insertSubstitutions(kTerminal, QStringList{QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(kSystem, QStringList{QStringLiteral("IPAGothic")});
+    // The viewer's three fonts: each a face of its own, and each keeps a full-width
+    // character exactly two half-width cells wide, so a picture lines up in all of them.
+    QFont::insertSubstitutions(kTerminal, QStringList{QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(kSystem, QStringList{QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAGothic")});
+}
+
+QFont CellAligned(QFont font)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QFontMetricsF m(font);
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          m.horizontalAdvance(QStringLiteral("あ")) - 2 * m.horizontalAdvance(QStringLiteral("A")));
+    return font;
 }
 
 QFont DesignFont(const QString &family, double points, bool bold, bool italic)

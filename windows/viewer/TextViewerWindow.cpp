@@ -99,7 +99,7 @@ void TextViewerWindow::buildControls()
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(DesignFont(kMsGothic, 9.75));
+    Text1->setFont(CellAligned(DesignFont(kMsGothic, 9.75)));
     Text1->installEventFilter(this);
 
     Line1 = MakeLine(client_, "Line1", QColor(128, 128, 128));
@@ -188,7 +188,7 @@ void TextViewerWindow::load()
     if (size > 0) {
         QFont f = Text1->font();
         f.setPointSizeF(size);
-        Text1->setFont(f);
+        Text1->setFont(CellAligned(f));
     }
 
     const int pos = RoundHalfEven(ReadNumberSetting(ini, settings::TextFontSizePos));
@@ -352,13 +352,13 @@ void TextViewerWindow::chooseFontSize(int index)
         return;
     QFont f = Text1->font();
     f.setPointSizeF(FontSizeChoices[size_t(index)].points);
-    Text1->setFont(f);
+    Text1->setFont(CellAligned(f));
     Text1->setFocus();
 }
 
 void TextViewerWindow::chooseFont(const QString &family)
 {
-    Text1->setFont(DesignFont(family, Text1->font().pointSizeF(), false));
+    Text1->setFont(CellAligned(DesignFont(family, Text1->font().pointSizeF(), false)));
     menuMS->setChecked(family == kMsGothic);
     menuTerminal->setChecked(family == kTerminal);
     menuSystem->setChecked(family == kSystem);

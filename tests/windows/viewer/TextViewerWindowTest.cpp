@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
@@ -154,8 +155,13 @@ TEST_F(TextViewerWindowTest, FontsKeepTheSizeAndMoveTheCheckMark)
 TEST_F(TextViewerWindowTest, FullWidthIsTwoHalfWidthCellsInEveryFontAndSize)
 {
     TextViewerWindow *v = openViewer();
+    QStringList faces;
     for (const char *font : {"menuMS", "menuTerminal", "menuSystem"}) {
         v->findChild<QAction *>(font)->trigger();
+        // Three fonts to choose from are three faces, not one under three names.
+        const QString face = QFontInfo(box(v)->font()).family();
+        EXPECT_FALSE(faces.contains(face)) << font << " " << face.toStdString();
+        faces << face;
         for (int i = 0; i < int(FontSizeChoices.size()); ++i) {
             v->chooseFontSize(i);
             const QFontMetricsF m(box(v)->font());
