@@ -358,7 +358,8 @@ void TextViewerWindow::chooseFontSize(int index)
 
 void TextViewerWindow::chooseFont(const QString &family)
 {
-    Text1->setFont(CellAligned(DesignFont(family, Text1->font().pointSizeF(), false)));
+    // System is a bold face, as the font of that name has always been.
+    Text1->setFont(CellAligned(DesignFont(family, Text1->font().pointSizeF(), family == kSystem)));
     menuMS->setChecked(family == kMsGothic);
     menuTerminal->setChecked(family == kTerminal);
     menuSystem->setChecked(family == kSystem);
