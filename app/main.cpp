@@ -4,6 +4,7 @@
 #include "app/StartWindow.h"
 #include "app/PressLabel.h"
 #include "app/Shell.h"
+#include "windows/common/AccessKeys.h"
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
     // hidden, closing the design window must not end it.
     app.setQuitOnLastWindowClosed(false);
     tess::RegisterFontSubstitutions();
+    tess::InstallAltLetterGuard();
     app.setWindowIcon(tess::ProgramIcon());
 
     tess::QtMessages messages;

@@ -353,10 +353,18 @@ void DesignWindow::Private::switchLanguage(bool japanese)
     s.modes.LanguageMode = value;
 
     const QFont font = japanese ? DesignFont(kMsGothic, 9) : DesignFont(kArial, 8, true);
+    // The English View and Parts buttons share their access keys with the View and Parts
+    // menus; Qt finds such a key ambiguous and does nothing. The menus keep the key, as
+    // they have it in Japanese, where the buttons have none; the captions stay as they are.
+    QList<QKeySequence> menuKeys;
+    for (QAction *a : w->menuBar()->actions())
+        menuKeys << QKeySequence::mnemonic(a->text());
     for (const ButtonCaption &b : ToolButtonCaptions()) {
         auto *button = w->findChild<QPushButton *>(QString::fromLatin1(b.name));
         button->setText(japanese ? b.ja : b.en);
         button->setFont(font);
+        if (menuKeys.contains(button->shortcut()))
+            button->setShortcut(QKeySequence());
     }
     w->setWindowTitle(japanese ? QStringLiteral("デザイン") : QStringLiteral("Design"));
 }

@@ -1,6 +1,8 @@
 // The design window's frame: Set, the menus and both languages, View, Check, closing.
 #include "DesignWindowFixture.h"
 
+#include "windows/common/AccessKeys.h"
+
 #include "storage/ProfileFile.h"
 #include "storage/Settings.h"
 #include "windows/common/OwnMessages.h"
@@ -261,6 +263,54 @@ TEST_F(MenuTest, MenuKeysWinOverTheSizeBoxes)
     // Keys the menus do not use still edit the box.
     QTest::keyClick(x, Qt::Key_Backspace);
     EXPECT_EQ(x->text(), QString());
+}
+
+// Alt+letter opens the menu of that letter in both languages, also once the English View
+// and Parts buttons (same letters) are enabled; a letter nothing takes never types.
+TEST_F(MenuTest, AltLettersOpenTheirMenusAndNeverType)
+{
+    InstallAltLetterGuard();
+    openShown();
+    setDesign(QStringLiteral("4"), QStringLiteral("3"));
+    hookCalls.clear();
+    auto *x = child<QLineEdit>("txtX");
+    for (const char *language : {"menuJapan", "menuEnglish"}) {
+        action(language)->trigger();
+        const struct {
+            Qt::Key key;
+            const char *menu;
+        } cases[] = {{Qt::Key_V, "menuHyouji"}, {Qt::Key_P, "menuParts"}, {Qt::Key_F, "menuFile"}};
+        for (const auto &c : cases) {
+            // Twice in a row: Qt hands an ambiguous key to each of its owners in turn.
+            for (int twice = 0; twice < 2; ++twice) {
+                SCOPED_TRACE(std::string(language) + " " + c.menu + " " + std::to_string(twice));
+                ASSERT_TRUE(child<QPushButton>("Command5")->isEnabled());
+                x->setFocus();
+                QTest::keyClick(x, c.key, Qt::AltModifier);
+                QMenu *menu = child<QMenu>(c.menu);
+                EXPECT_TRUE(menu->isVisible());
+                menu->hide();
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                EXPECT_EQ(x->text(), QStringLiteral("4"));
+            }
+        }
+        QTest::qWait(150); // a button's access key clicks after a short delay
+        EXPECT_TRUE(hookCalls.isEmpty()) << hookCalls.join(u' ').toStdString();
+        EXPECT_TRUE(viewerTexts.isEmpty());
+        // The buttons keep their captions.
+        EXPECT_EQ(child<QPushButton>("Command5")->text(),
+                  language == std::string("menuEnglish") ? QStringLiteral("&View") : QStringLiteral("表示"));
+        x->setFocus();
+        QTest::keyClick(x, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(x, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(x->text(), QStringLiteral("4"));
+    }
+    // Plain letters and AltGr still type.
+    x->clear();
+    QTest::keyClick(x, Qt::Key_7);
+    QTest::keyClick(x, Qt::Key_8, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(x->text(), QStringLiteral("78"));
 }
 
 TEST_F(MenuTest, AutoCloseCheckFollowsTheSettingAtLoad)

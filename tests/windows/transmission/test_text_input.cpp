@@ -2,6 +2,7 @@
 #include "model/Cp932.h"
 #include "model/Transmission.h"
 #include "tests/support/LastMessage.h"
+#include "windows/common/AccessKeys.h"
 #include "windows/common/Messages.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
@@ -383,6 +384,28 @@ TEST_F(TextInput, ClearEscapeAndHelp)
     QTest::keyClick(w->Command4, Qt::Key_F1);
     EXPECT_EQ(help.count, 3);
     EXPECT_EQ(help.context, help::TransmissionHelpButton);
+}
+
+// Japanese 閉じる and クリア have no access key: Alt+C and Alt+L do nothing at all, while
+// ﾃｷｽﾄ転 送(&T) still answers Alt+T.
+TEST_F(TextInput, JapaneseAltLettersWithoutAnAccessKeyNeverType)
+{
+    InstallAltLetterGuard();
+    session.modes.LanguageMode = kJapanese;
+    openDesign(10, 5);
+    TextInputWindow *w = input();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("ab"));
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_L, Qt::Key_Q})
+        QTest::keyClick(w->Text1, k, Qt::AltModifier);
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("ab"));
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w->Text1, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(!label()->isHidden());
+    EXPECT_EQ(label()->text(), QStringLiteral("ab"));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "windows/common/AccessKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace tess {
+
+bool AltLetterGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    // Shortcuts have had their turn before a key press is delivered: what arrives here is
+    // a key nothing took. AltGr (Ctrl+Alt on some systems) still types.
+    if (mods != Qt::AltModifier || key->text().isEmpty() || !key->text().front().isPrint())
+        return false;
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void InstallAltLetterGuard()
+{
+    static AltLetterGuard *guard = nullptr;
+    if (guard || !qApp)
+        return;
+    guard = new AltLetterGuard(qApp);
+    qApp->installEventFilter(guard);
+}
+
+} // namespace tess
