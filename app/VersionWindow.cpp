@@ -59,6 +59,9 @@ VersionWindow::VersionWindow(Session &session, QWidget *parent)
     PlaceTwips(Command1, t, 2400, 1920, 735, 375);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
+    CloseOnEscape(this);
+    TabInReadingOrder(this);
+
     // Placed at the designed size, then shortened to end just below Close; it keeps its place.
     setFixedSize(t.toPxX(5655), t.toPxY(3015));
     CentreAtLoad(this, 3, size());

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace tess {
 
@@ -93,6 +97,55 @@ QFrame *MakeLine(QWidget *parent, const char *name, const QColor &colour)
     p.setColor(QPalette::Window, colour);
     line->setPalette(p);
     return line;
+}
+
+namespace {
+void OrderTabs(QWidget *window)
+{
+    auto takesTab = [](const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) || w->focusProxy(); };
+    struct Stop {
+        QWidget *widget;
+        QRect rect; // in the window's coordinates
+    };
+    std::vector<Stop> stops;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || w->window() != window || !takesTab(w))
+            continue;
+        bool inner = false;
+        for (QWidget *up = w->parentWidget(); up && up != window && !inner; up = up->parentWidget())
+            inner = takesTab(up);
+        if (!inner)
+            stops.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.rect.top() < b.rect.top(); });
+    for (size_t first = 0; first < stops.size();) {
+        size_t end = first + 1;
+        while (end < stops.size() && stops[end].rect.center().y() <= stops[first].rect.bottom())
+            ++end;
+        std::stable_sort(stops.begin() + long(first), stops.begin() + long(end),
+                         [](const Stop &a, const Stop &b) { return a.rect.left() < b.rect.left(); });
+        first = end;
+    }
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+} // namespace
+
+void TabInReadingOrder(QWidget *window)
+{
+    if (!window)
+        return;
+    // A layout places the controls only when the window is first shown.
+    if (window->layout())
+        PlaceWhenFirstShown(window, [window] { OrderTabs(window); });
+    else
+        OrderTabs(window);
+}
+
+void CloseOnEscape(QWidget *window)
+{
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(esc, &QShortcut::activated, window, &QWidget::close);
 }
 
 } // namespace tess

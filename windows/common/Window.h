@@ -36,6 +36,14 @@ void PlaceWhenFirstShown(QWidget *window, std::function<void()> place);
 // the frame that belongs to the outer size is known.
 void CentreAtLoad(QWidget *window, int divisor, const QSize &clientSize);
 
+// Tab runs through the window's controls in reading order: row by row from the top, each
+// row from the left, a control joining a row when its middle lies within the first one's
+// height. Composite controls (a combo box and its line edit) count once.
+void TabInReadingOrder(QWidget *window);
+
+// Esc closes the window, for windows whose Esc has no other meaning.
+void CloseOnEscape(QWidget *window);
+
 // A control with its caption and its objectName, by which the code and the tests find it.
 template <class W> W *MakeNamed(QWidget *parent, const char *name, const QString &caption)
 {

@@ -555,6 +555,7 @@ DesignWindow::DesignWindow(Session &session, CanvasMode &mode, QWidget *parent)
     d->choosers = QtFileChoosers([this] { return d->s.modes.japanese(); });
     setAcceptDrops(true);
     setFixedSize(d->client->width(), d->client->height() + menuBar()->sizeHint().height());
+    TabInReadingOrder(this);
     d->load();
 }
 

@@ -2,6 +2,7 @@
 
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/palettes/Palettes.h"
 #include "windows/palettes/RegistCharWindow.h"
 
@@ -86,6 +87,8 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
     tblChars->setMinimumWidth(34 * kColumns + 80);
     resize(34 * kColumns + 340, 540);
     lstRows->setCurrentRow(0);
+    CloseOnEscape(this);
+    TabInReadingOrder(this);
 }
 
 const CharMapEntry *CharMapWindow::entryAt(int tableRow, int column) const

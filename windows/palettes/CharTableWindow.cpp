@@ -4,6 +4,7 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/palettes/ClickLabel.h"
 #include "windows/palettes/Palettes.h"
 #include "windows/palettes/RegistCharWindow.h"
@@ -121,6 +122,7 @@ CharTableWindow::CharTableWindow(Palettes &palettes, QWidget *parent)
     InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(1200), t.toPxY(6300));
+    TabInReadingOrder(this);
 }
 
 QString CharTableWindow::slotChar(int slot) const

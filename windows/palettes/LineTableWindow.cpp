@@ -4,6 +4,7 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/palettes/ClickLabel.h"
 #include "windows/palettes/Palettes.h"
 
@@ -85,6 +86,7 @@ LineTableWindow::LineTableWindow(Palettes &palettes, QWidget *parent)
     InstallHelpKey(p_.session, this, help::LineTable);
 
     setFixedSize(t.toPxX(1100), t.toPxY(6090));
+    TabInReadingOrder(this);
 }
 
 ClickLabel *LineTableWindow::entry(int array, int index) const

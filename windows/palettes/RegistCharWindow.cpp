@@ -5,6 +5,7 @@
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/ClickLabel.h"
 #include "windows/palettes/Palettes.h"
@@ -81,6 +82,7 @@ RegistCharWindow::RegistCharWindow(Palettes &palettes, QWidget *parent)
     InstallHelpKey(p_.session, this, help::CharacterTable);
 
     setFixedSize(t.toPxX(4935), t.toPxY(600));
+    TabInReadingOrder(this);
 }
 
 void RegistCharWindow::setSwatch(Colour colour)

@@ -132,6 +132,7 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     connect(esc, &QShortcut::activated, Command3, &QPushButton::click);
     InstallHelpKey(s_, this, help::Transmission, {{Command4, help::TransmissionHelpButton}});
 
+    TabInReadingOrder(this);
     CentreOnScreen(this, 3);
     PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 3); });
 }

@@ -44,6 +44,8 @@ ReplaceDialog::ReplaceDialog(Session &session, QWidget *parent)
     buildControls();
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(5730), t.toPxY(2070));
+    CloseOnEscape(this);
+    TabInReadingOrder(this);
     load();
 }
 

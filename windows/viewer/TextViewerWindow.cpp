@@ -53,6 +53,7 @@ TextViewerWindow::TextViewerWindow(Session &session, QWidget *parent)
     buildMenus();
     const Twips &t = session_.twips;
     resize(t.toPxX(6540), t.toPxY(5760) + menuBar()->sizeHint().height());
+    TabInReadingOrder(this);
     load();
 }
 

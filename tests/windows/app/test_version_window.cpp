@@ -56,6 +56,15 @@ TEST_F(VersionWindowTest, CloseUnloadsItAndTheNextOneIsNew)
     EXPECT_TRUE(again->isVisible());
 }
 
+TEST_F(VersionWindowTest, EscClosesIt)
+{
+    QPointer<VersionWindow> w = ShowVersionWindow(session);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(VersionWindowTest, TheShellWiresTheVersionCommand)
 {
     InstallShell(session, QString(), {});

@@ -1,6 +1,7 @@
 // The design window's frame: Set, the menus and both languages, View, Check, closing.
 #include "DesignWindowFixture.h"
 
+#include "tests/support/FocusChain.h"
 #include "windows/common/AccessKeys.h"
 
 #include "storage/ProfileFile.h"
@@ -311,6 +312,14 @@ TEST_F(MenuTest, AltLettersOpenTheirMenusAndNeverType)
     QTest::keyClick(x, Qt::Key_7);
     QTest::keyClick(x, Qt::Key_8, Qt::AltModifier | Qt::ControlModifier);
     EXPECT_EQ(x->text(), QStringLiteral("78"));
+}
+
+TEST_F(MenuTest, TabRunsAlongTheToolRow)
+{
+    open();
+    EXPECT_EQ(FocusChain(window, QStringLiteral("txtX")),
+              (QStringList{"txtX", "txtY", "Command2", "Command1", "Command3", "Command4", "Command6", "Command7",
+                           "Command5"}));
 }
 
 TEST_F(MenuTest, AutoCloseCheckFollowsTheSettingAtLoad)

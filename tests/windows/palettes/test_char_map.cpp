@@ -3,8 +3,10 @@
 #include "model/Cp932.h"
 #include "windows/palettes/CharMapData.h"
 #include "windows/palettes/CharMapWindow.h"
+#include "tests/support/FocusChain.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <set>
@@ -120,6 +122,20 @@ TEST_F(PalettesTest, CharacterMapClickCopiesAndTypesIntoTheRegistWindowAtItsCurs
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("┼"));
     session.hooks.openCharMap();
     EXPECT_EQ(window<CharMapWindow>(names::CharMap), map);
+}
+
+// The search row is above the lists; Esc closes the map (it has no other meaning there).
+TEST_F(PalettesTest, CharacterMapTabsInReadingOrderAndEscClosesIt)
+{
+    session.hooks.openCharMap();
+    QPointer<CharMapWindow> map = window<CharMapWindow>(names::CharMap);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(FocusChain(map, QStringLiteral("txtSearch")),
+              (QStringList{"txtSearch", "cmdSearch", "lstRows", "tblChars"}));
+    map->txtSearch->setText(QStringLiteral("82A2"));
+    key(map->txtSearch, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(map.isNull());
 }
 
 } // namespace tess::testing

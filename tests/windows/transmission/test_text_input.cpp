@@ -1,6 +1,7 @@
 // The text transmission window and dropping its text onto the real design window.
 #include "model/Cp932.h"
 #include "model/Transmission.h"
+#include "tests/support/FocusChain.h"
 #include "tests/support/LastMessage.h"
 #include "windows/common/AccessKeys.h"
 #include "windows/common/Messages.h"
@@ -29,6 +30,8 @@
 
 namespace tess {
 namespace {
+
+using testing::FocusChain;
 
 void Mouse(QWidget *w, QEvent::Type type, QPoint at)
 {
@@ -384,6 +387,12 @@ TEST_F(TextInput, ClearEscapeAndHelp)
     QTest::keyClick(w->Command4, Qt::Key_F1);
     EXPECT_EQ(help.count, 3);
     EXPECT_EQ(help.context, help::TransmissionHelpButton);
+}
+
+TEST_F(TextInput, TabRunsInReadingOrder)
+{
+    EXPECT_EQ(FocusChain(input(), QStringLiteral("Text1")),
+              (QStringList{"Text1", "Command2", "Option1", "Option2", "Check1", "Command3", "Command4", "Command1"}));
 }
 
 // Japanese 閉じる and クリア have no access key: Alt+C and Alt+L do nothing at all, while

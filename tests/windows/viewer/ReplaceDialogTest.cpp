@@ -1,12 +1,14 @@
 // Find and replace on the viewer's text box.
 #include "ViewerFixture.h"
 
+#include "tests/support/FocusChain.h"
 #include "windows/common/Window.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/common/OwnMessages.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tess::testing {
@@ -180,6 +182,21 @@ TEST_F(ReplaceDialogTest, OpeningTakesTheSelectionAndStaysOnTop)
 
     d->findChild<QCheckBox *>("Check2")->click();
     EXPECT_FALSE(IsTopMost(d));
+}
+
+TEST_F(ReplaceDialogTest, TabRunsInReadingOrderAndEscClosesIt)
+{
+    QPointer<ReplaceDialog> d = open(QStringLiteral("abc"), 0);
+    EXPECT_EQ(FocusChain(d, QStringLiteral("Text1")),
+              (QStringList{"Text1", "Text2", "Check1", "Check2", "Command5", "Command1", "Command2", "Command3",
+                           "Command4"}));
+    ASSERT_TRUE(activate(d));
+    QLineEdit *needle = d->findChild<QLineEdit *>("Text1");
+    needle->setFocus();
+    QTest::keyClick(needle, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(viewer->text(), QStringLiteral("abc"));
 }
 
 TEST_F(ReplaceDialogTest, IsCentredByItsOuterSizeHalfTheFreeHeightDown)
