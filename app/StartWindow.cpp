@@ -2,6 +2,7 @@
 
 #include "app/Artwork.h"
 #include "app/PressLabel.h"
+#include "storage/CharTableFile.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
@@ -80,6 +81,7 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
     SetProgramPaths(session_.paths, placement);
     for (const QString &failed : CreateDataFolders(session_.paths))
         std::fprintf(stderr, "tesseram: cannot create the folder %s\n", qPrintable(failed));
+    WriteStarterTables(session_.paths.CharacterFolder);
 
     // 5. The custom pointer over the picture.
     Image1->setCursor(QCursor(Image2->pixmap(), 2, 2));

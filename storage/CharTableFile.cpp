@@ -4,6 +4,8 @@
 #include "model/Spaces.h"
 #include "storage/ProfileFile.h"
 
+#include <QDir>
+
 namespace tess {
 namespace {
 
@@ -29,6 +31,36 @@ bool WriteCharTable(const QString &path, const CharTable &table)
         entries.emplace_back(QString::number(i + 1), value);
     }
     return ProfileWriteKeys(path, kSection, entries);
+}
+
+const std::vector<StarterTable> &StarterTables()
+{
+    auto table = [](const char *utf8) {
+        CharTable t;
+        const QString s = QString::fromUtf8(utf8);
+        for (int i = 0; i < kTableSlots && i < s.size(); ++i)
+            t[size_t(i)] = s.at(i);
+        return t;
+    };
+    static const std::vector<StarterTable> tables = {
+        {QStringLiteral("図形"), table("■□●○◆◇▲△▼▽★☆◎※・＊＃　")},
+        {QStringLiteral("罫線"), table("─│┌┐└┘├┤┬┴┼━┃┏┓┗┛╋")},
+    };
+    return tables;
+}
+
+QStringList WriteStarterTables(const QString &folder)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists() || !dir.entryList(QDir::Files).isEmpty())
+        return {};
+    QStringList written;
+    for (const StarterTable &t : StarterTables()) {
+        const QString path = dir.filePath(t.name);
+        if (WriteCharTable(path, t.chars))
+            written << path;
+    }
+    return written;
 }
 
 } // namespace tess

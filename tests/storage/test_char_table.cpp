@@ -1,6 +1,10 @@
 #include "storage/CharTableFile.h"
 
 #include "StorageTestSupport.h"
+#include "model/Cp932.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace tess;
 using namespace tess::test;
@@ -91,4 +95,37 @@ TEST_F(CharTableTest, ASlotCp932CannotStoreWritesNothing)
     EXPECT_FALSE(WriteCharTable(table(), t));
     EXPECT_EQ(ReadBytes(table()), QByteArray("[Char]\r\n1=a\r\n"));
     EXPECT_FALSE(WriteCharTable(path("no/folder"), CharTable{}));
+}
+
+TEST_F(CharTableTest, AFolderWithoutTablesGetsTheStarterTablesAndOneWithAnyKeepsWhatItHas)
+{
+    // Every slot of every starter table is one character that a table can hold.
+    for (const StarterTable &t : StarterTables()) {
+        for (const QString &slot : t.chars) {
+            ASSERT_EQ(slot.size(), 1) << t.name.toStdString();
+            EXPECT_FALSE(cp932::FindUnencodable(slot)) << slot.toStdString();
+        }
+    }
+    const QStringList written = WriteStarterTables(dir.path());
+    ASSERT_EQ(written.size(), int(StarterTables().size()));
+    for (const StarterTable &t : StarterTables()) {
+        const QString file = path(t.name);
+        EXPECT_TRUE(written.contains(file));
+        EXPECT_EQ(ReadCharTable(file), t.chars) << t.name.toStdString();
+    }
+    EXPECT_TRUE(ReadBytes(path("図形")).startsWith("[Char]\r\n1=\x81\xa1\r\n2=\x81\xa0\r\n"));
+
+    // A second start, a table of the user's own, or no folder: nothing is written.
+    EXPECT_TRUE(WriteStarterTables(dir.path()).isEmpty());
+    QTemporaryDir own;
+    WriteBytes(own.filePath(QStringLiteral("mine")), "[Char]\r\n1=A\r\n");
+    EXPECT_TRUE(WriteStarterTables(own.path()).isEmpty());
+    EXPECT_EQ(QDir(own.path()).entryList(QDir::Files), QStringList{"mine"});
+    EXPECT_TRUE(WriteStarterTables(own.filePath(QStringLiteral("missing"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(own.filePath(QStringLiteral("missing"))));
+
+    // A hidden temporary file left over from a crash is no table.
+    QTemporaryDir stale;
+    WriteBytes(stale.filePath(QStringLiteral(".図形.tmp")), "x");
+    EXPECT_EQ(WriteStarterTables(stale.path()).size(), int(StarterTables().size()));
 }

@@ -59,6 +59,8 @@ TEST_F(StartWindowTest, LoadSetsPathsFoldersAndLayout)
         EXPECT_TRUE(QFileInfo(dir.path() + u'/' + name).isDir()) << name.toStdString();
     EXPECT_EQ(session.paths.DesignFolder, dir.path() + QStringLiteral("/ﾃﾞｻﾞｲﾝ"));
     EXPECT_FALSE(QFileInfo::exists(session.paths.SettingsPath)) << "the load writes no settings";
+    // A new Character folder gets tables to draw with at once.
+    EXPECT_EQ(QDir(session.paths.CharacterFolder).entryList(QDir::Files), (QStringList{"図形", "罫線"}));
 
     EXPECT_EQ(start->windowTitle(), "Tesseram");
     EXPECT_EQ(start->size(), QSize(t.toPxX(5970), t.toPxY(3870)));
