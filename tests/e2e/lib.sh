@@ -264,6 +264,17 @@ e2e_drag_px() {
   sleep 0.3
 }
 
+# e2e_wait_until COMMAND...: runs the command (a function of the script, say) until it
+# succeeds; 1 when it still fails after the timeout.
+e2e_wait_until() {
+  local end=$((SECONDS + E2E_TIMEOUT))
+  while :; do
+    "$@" && return 0
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
+
 # e2e_wait_written PATH: waits until the file exists and its size stays put; 1 when it did not.
 e2e_wait_written() {
   local size=-1 now end=$((SECONDS + E2E_TIMEOUT))

@@ -25,8 +25,8 @@ e2e_keys "$design" alt+o l e
 e2e_wait_window Design 5 >/dev/null || e2e_fail "the window caption did not turn English"
 [ "$(setting Language Mode)" = English ] || e2e_fail "the language switch was not written"
 e2e_keys "$design" F9
-sleep 0.3
-[ "$(setting AutoClose Mode)" = YES ] || e2e_fail "F9 did not write Auto Close"
+auto_close_on() { [ "$(setting AutoClose Mode)" = YES ]; }
+e2e_wait_until auto_close_on || e2e_fail "F9 did not write Auto Close"
 
 # --- Set 10 x 3, pick あ from the table
 e2e_click_px "$design" $((630 / E2E_TPP + 10)) $((menubar + 90 / E2E_TPP + 10))
@@ -61,14 +61,13 @@ e2e_expect_block 1 0 0,0,255 "the copied run"
 
 # --- Undo takes the paste back, and only the paste
 e2e_keys "$design" ctrl+z
-sleep 0.3
 e2e_expect_block 1 2 255,255,255 "after Undo"
 e2e_expect_block 1 0 0,0,255 "the run after Undo"
 
 # --- The close question: No keeps the window, Yes hands back to the start window
 e2e_keys "$design" alt+f w
 e2e_answer 'Design Window を閉じる' Escape || e2e_fail "no close question"
-sleep 0.5
+e2e_wait_hidden 'Design Window を閉じる' || e2e_fail "Esc did not answer the close question"
 e2e_window_visible Design || e2e_fail "No closed the design window"
 e2e_expect_block 1 0 0,0,255 "the Design after No"
 e2e_keys "$design" alt+f w

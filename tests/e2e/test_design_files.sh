@@ -56,7 +56,7 @@ dialog="$(file_dialog s)" || e2e_fail "no save dialog"
 e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
 xdotool type --delay 80 'mine'
 e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
-for _ in $(seq 50); do [ -f "$prog/ﾃﾞｻﾞｲﾝ/mine" ] && break; sleep 0.2; done
+e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "Save wrote no record file"
 
 {
   rec_blue_a
@@ -80,16 +80,15 @@ dialog="$(file_dialog o)" || e2e_fail "no open dialog"
 e2e_dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # mine, the only design
 e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "a double-click did not close the dialog"
 e2e_wait_window '文字表|Character' >/dev/null || e2e_fail "the design's table was not loaded"
-sleep 0.5
-[ "$(e2e_rgb "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)")" = 0,0,255 ] || e2e_fail "block (0, 0) is not blue"
-[ "$(e2e_rgb "$design" "$(e2e_block_x 11)" "$(e2e_block_y 0)")" = 0,0,128 ] || e2e_fail "block (11, 0) is not navy"
-[ "$(e2e_rgb "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)")" = 255,255,255 ] || e2e_fail "block (1, 0) is not white"
+e2e_expect_block 0 0 0,0,255 "the opened design's A"
+e2e_expect_block 11 0 0,0,128 "the opened design's B"
+e2e_expect_block 1 0 255,255,255 "an empty block of the opened design"
 e2e_screenshot_area design-opened "$design" "$(e2e_wait_window '文字表|Character')" # the table stands over the window
 
 # Save over write must write the file again, exactly as it was read.
 rm "$prog/ﾃﾞｻﾞｲﾝ/mine"
 e2e_keys "$design" ctrl+s
-for _ in $(seq 50); do [ -f "$prog/ﾃﾞｻﾞｲﾝ/mine" ] && break; sleep 0.2; done
+e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "Save over write wrote no record file"
 cmp "$E2E_WORK/saved" "$prog/ﾃﾞｻﾞｲﾝ/mine" || e2e_fail "Save over write changed the record file"
 
 # --- 3. a design written by hand: a red full-width あ over both blocks of a 2 x 1 design
@@ -98,9 +97,8 @@ printf '[Design]\r\nMaxRecord=1\r\nXSize=2\r\nYSize=1\r\nCharFile=%s\r\n' "$prog
 dialog="$(file_dialog o)" || e2e_fail "no open dialog the second time"
 e2e_dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # a-hand sorts first
 e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "the dialog stayed open"
-sleep 0.8
-[ "$(e2e_rgb "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's first block is not red"
-[ "$(e2e_rgb "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)")" = 255,0,0 ] || e2e_fail "the hand-made design's second block is not red"
+e2e_expect_block 0 0 255,0,0 "the hand-made design's first block"
+e2e_expect_block 1 0 255,0,0 "the hand-made design's second block"
 e2e_screenshot "$design" design-hand-made
 e2e_alive || e2e_fail "the program ended"
 echo "e2e design files: passed"

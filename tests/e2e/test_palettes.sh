@@ -61,8 +61,8 @@ dialog="$(e2e_wait_window 'Design file の保存')" || e2e_fail "no design save 
 e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
 xdotool type --delay 80 'drawn'
 e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
-e2e_wait_file "$prog/ﾃﾞｻﾞｲﾝ/drawn" || e2e_fail "the design was not saved"
-sleep 0.3
+e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/drawn" || e2e_fail "the design was not saved"
+e2e_wait_written "$prog/Information/drawn" || e2e_fail "the design's information file was not written"
 
 {
   rec_blue_a; rec_blue_a; empties 8                  # row 0: あ at 0-1

@@ -63,7 +63,6 @@ e2e_click_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)"
 e2e_click_px "$palette" "$slot_x" $((780 / E2E_TPP + 8))
 e2e_click_px "$design" "$(e2e_block_x 3)" "$(e2e_block_y 0)"
 e2e_click_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 1)"
-sleep 0.3
 e2e_expect_block 2 0 0,0,255 "the right half of あ"
 e2e_expect_block 3 0 0,0,128 "the first A"
 

@@ -46,7 +46,6 @@ grab_x="$(e2e_canvas_x 4)" grab_y="$(e2e_canvas_y 9)"
 xdotool mousemove --window "$design" "$grab_x" "$grab_y" sleep 0.2 mousedown 1 sleep 0.2 \
   mousemove --window "$design" $((grab_x + 15)) $((grab_y + 10)) sleep 0.1 \
   mousemove --window "$design" $((grab_x + 30)) $((grab_y + 20)) sleep 0.2 mouseup 1
-sleep 0.5
 # A, the pair あ, ｱ and the pair い from (3, 1) on, all light yellow; nothing beside them.
 for c in 3 4 5 6 7 8; do e2e_expect_block "$c" 1 255,255,128 "the dropped text"; done
 e2e_expect_block 2 1 255,255,255 "left of the dropped text"

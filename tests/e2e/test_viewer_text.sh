@@ -56,8 +56,7 @@ sleep 0.3
 e2e_click_twips "$dialog" $((120 + 1000)) $((3000 + 165)) # the name box
 xdotool type --delay 80 'picture'
 e2e_click_twips "$dialog" $((5760 + 547)) $((3000 + 175)) # Save
-e2e_wait_file "$prog/ﾃｷｽﾄ/picture" || e2e_fail "the text was not saved"
-sleep 0.3
+e2e_wait_written "$prog/ﾃｷｽﾄ/picture" || e2e_fail "the text was not saved"
 
 {
   printf '\x82\xa0     A\r\n'
