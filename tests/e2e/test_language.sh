@@ -63,5 +63,12 @@ e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $((3480 / E2E_TPP + 8)) # A
 sleep 0.3
 for c in 3 7 11; do e2e_click_block "$c" 3; done
 e2e_screenshot_area design-english "$E2E_DESIGN" "$chars"
+
+# With a Design the English View and Parts buttons are enabled, and share their access keys
+# with the View and Parts menus: the keys still open the menus.
+e2e_keys "$E2E_DESIGN" alt+v i
+e2e_wait_window 'Edit Text for Input' >/dev/null || e2e_fail "Alt+V I did not open the text input window"
+e2e_keys "$E2E_DESIGN" alt+p Return
+e2e_wait_window 'Open Parts List' >/dev/null || e2e_fail "Alt+P Enter did not open the Parts List"
 e2e_alive || e2e_fail "the program ended"
 echo "e2e language: passed"
