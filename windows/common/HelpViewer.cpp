@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,51 +17,12 @@ namespace tess {
 
 namespace {
 
-QString plainText(const QString &html)
-{
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString s = html;
-    s.remove(tags);
-    s.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return s.simplified();
-}
-
 QString escaped(const QString &s) { return s.toHtmlEscaped(); }
 
 // Role of a keyword list item that holds the topic it leads to.
 constexpr int kTopicRole = Qt::UserRole + 1;
 
 } // namespace
-
-std::vector<HelpTopic> ParseHelpDocument(const QString &html)
-{
-    static const QRegularExpression section(
-        QStringLiteral("<section\\s+id=\"([^\"]+)\"(?:\\s+data-keywords=\"([^\"]*)\")?\\s*>(.*?)</section>"),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression heading(QStringLiteral("<h[1-3][^>]*>(.*?)</h[1-3]>"),
-                                            QRegularExpression::DotMatchesEverythingOption |
-                                                QRegularExpression::CaseInsensitiveOption);
-    std::vector<HelpTopic> topics;
-    auto it = section.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        HelpTopic t;
-        t.id = m.captured(1).trimmed();
-        for (const QString &k : m.captured(2).split(u';', Qt::SkipEmptyParts)) {
-            const QString kw = plainText(k);
-            if (!kw.isEmpty())
-                t.keywords << kw;
-        }
-        t.html = m.captured(3);
-        const QRegularExpressionMatch h = heading.match(t.html);
-        t.title = h.hasMatch() ? plainText(h.captured(1)) : t.id;
-        topics.push_back(std::move(t));
-    }
-    return topics;
-}
 
 HelpViewer::HelpViewer(const QString &documentPath, QWidget *parent) : QWidget(parent, Qt::Window), path_(documentPath)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The help viewer: one window that shows the topics of the help document, its contents
 // page, a keyword index with a search box and a page on using help.
+#include "storage/HelpDocument.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,20 +17,6 @@ class QTextBrowser;
 class QUrl;
 
 namespace tess {
-
-// One topic of the help document: <section id="..." data-keywords="a; b">...</section>.
-struct HelpTopic {
-    QString id;        // a context number, or "contents" / "using"
-    QString title;     // the text of its first heading
-    QStringList keywords;
-    QString html;      // the section's inner HTML
-};
-
-// The topics of a help document, in document order. Text outside sections is ignored.
-std::vector<HelpTopic> ParseHelpDocument(const QString &html);
-
-inline const QString kContentsTopic = QStringLiteral("contents");
-inline const QString kUsingHelpTopic = QStringLiteral("using");
 
 class HelpViewer : public QWidget {
     Q_OBJECT

@@ -181,6 +181,72 @@ TEST_F(HelpTest, AMissingDocumentIsSaidInTheViewer)
     }
 }
 
+// A damaged document shows what it can; each case is the document and the topics it gives
+// as id/lang=inner html.
+TEST(ParseHelpDocument, ReadsWhatADamagedDocumentHolds)
+{
+    struct Case {
+        const char *html;
+        QStringList topics;
+    };
+    const Case cases[] = {
+        {"<section id=a>one<section id=b>two</section>three", {"a/=one", "b/=two"}},
+        {"<section id=a>one</body><section id=b>two", {"a/=one", "b/=two"}},
+        {"<SECTION ID='a' LANG='JA-jp'>one</Section ><section id=\"b\">two", {"a/ja=one", "b/=two"}},
+        {"<section id=a lang=ja>first</section><section id=a lang=ja>second</section>"
+         "<section id=a lang=en>third</section>",
+         {"a/ja=first", "a/en=third"}},
+        {"<section>no id</section><section id=\"  \">blank</section><section id=c>c</section>", {"c/=c"}},
+        {"<sections id=x>not one</sections><section/ id=d>d</section>", {"d/=d"}},
+        {"</section></section><section id=e>e</section></section>", {"e/=e"}},
+        {"<section id=f>f</section><section id=g lang=en", {"f/=f"}},
+        {"<section id=h>h</section", {"h/=h"}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        QStringList got;
+        for (const HelpTopic &t : ParseHelpDocument(QString::fromUtf8(c.html)))
+            got << t.id + u'/' + t.lang + u'=' + t.html;
+        EXPECT_EQ(got, c.topics) << c.html;
+    }
+}
+
+TEST(ParseHelpDocument, TitlesAndKeywordsAreTheTextAReaderSees)
+{
+    const std::vector<HelpTopic> topics = ParseHelpDocument(QString::fromUtf8(
+        "<section id=1 data-keywords=\"a &amp; b; ; &lt;spaced&gt;   out ;&#x41;&#66;\"><p>x</p><h2 class=t>Big&nbsp;<i>and</i>"
+        "<br>small &lt;3</h2><h1>second</h1></section>"
+        "<section id=2><h1>never closed"
+        "<section id=3><h4>not a title</h4><hr></section>"));
+    ASSERT_EQ(topics.size(), 3u);
+    EXPECT_EQ(topics[0].keywords, (QStringList{"a & b", "<spaced> out", "AB"}));
+    EXPECT_EQ(topics[0].title, "Big and small <3");
+    EXPECT_EQ(topics[1].title, "never closed");
+    EXPECT_EQ(topics[2].title, "3");
+}
+
+// Twenty thousand sections that are never closed, with their headings left open too: every
+// one is a topic of its own, holding its own text and none of the next one's.
+TEST(ParseHelpDocument, ALargeDamagedDocumentKeepsEveryTopic)
+{
+    constexpr int kCount = 20000;
+    QString doc = QStringLiteral("<html><body>");
+    for (int i = 0; i < kCount; ++i)
+        doc += QStringLiteral("<section id=\"%1\" lang=\"%2\"><h1>Title %1<p>body %1 & < more")
+                   .arg(i)
+                   .arg(i % 2 ? "en" : "ja");
+    doc += QStringLiteral("</section>");
+    const std::vector<HelpTopic> topics = ParseHelpDocument(doc);
+    ASSERT_EQ(topics.size(), size_t(kCount));
+    for (int i : {0, 1, kCount / 2, kCount - 1}) {
+        const HelpTopic &t = topics[size_t(i)];
+        EXPECT_EQ(t.id, QString::number(i));
+        EXPECT_EQ(t.lang, i % 2 ? "en" : "ja");
+        EXPECT_TRUE(t.html.endsWith(QStringLiteral("body %1 & < more").arg(i))) << i;
+        EXPECT_TRUE(t.title.startsWith(QStringLiteral("Title %1 body %1").arg(i))) << t.title.toStdString();
+    }
+}
+
 TEST(HelpDocument, HasEveryTopicTheProgramAsksFor)
 {
     QFile f(QStringLiteral(TESS_HELP_DOCUMENT));
