@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -130,12 +129,22 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
         loaded_ = !topics_.empty();
     }
 
-    QSet<QString> ids;
+    // The topic of each id in this language, found in one pass: a large document must not
+    // cost a search of every topic for every id.
+    const QString lang = japanese_ ? QStringLiteral("ja") : QStringLiteral("en");
+    auto rank = [&](const HelpTopic &t) { return t.lang == lang ? 0 : t.lang.isEmpty() ? 1 : 2; };
+    QStringList order;
     for (const HelpTopic &t : topics_) {
-        if (ids.contains(t.id))
-            continue;
-        ids.insert(t.id);
-        const HelpTopic *chosen = topic(t.id);
+        const auto it = byId_.find(t.id);
+        if (it == byId_.end()) {
+            byId_.insert(t.id, &t);
+            order << t.id;
+        } else if (rank(t) < rank(**it)) {
+            *it = &t;
+        }
+    }
+    for (const QString &id : order) {
+        const HelpTopic *chosen = byId_.value(id);
         shown_.push_back({chosen, searchForm(chosen->title + u' ' + HelpPlainText(chosen->html))});
     }
 
@@ -159,23 +168,7 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     cmdBack->setEnabled(false);
 }
 
-const HelpTopic *HelpViewer::topic(const QString &id) const
-{
-    const QString lang = japanese_ ? QStringLiteral("ja") : QStringLiteral("en");
-    const HelpTopic *both = nullptr;
-    const HelpTopic *other = nullptr;
-    for (const HelpTopic &t : topics_) {
-        if (t.id != id)
-            continue;
-        if (t.lang == lang)
-            return &t;
-        if (t.lang.isEmpty() && !both)
-            both = &t;
-        if (!other)
-            other = &t;
-    }
-    return both ? both : other;
-}
+const HelpTopic *HelpViewer::topic(const QString &id) const { return byId_.value(id, nullptr); }
 
 QStringList HelpViewer::search(const QString &words) const
 {

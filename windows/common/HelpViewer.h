@@ -4,6 +4,7 @@
 // the language the program was in when the viewer opened.
 #include "storage/HelpDocument.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -93,6 +94,7 @@ private:
         QString text;
     };
     std::vector<Shown> shown_;
+    QHash<QString, const HelpTopic *> byId_;
     QWidget *indexPage_ = nullptr;
     QWidget *searchPage_ = nullptr;
     QString shows_;

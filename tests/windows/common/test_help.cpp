@@ -250,6 +250,26 @@ TEST(ParseHelpDocument, ALargeDamagedDocumentKeepsEveryTopic)
     }
 }
 
+// The viewer over such a document: each topic is there to be shown, and the keyword index
+// holds every topic's keyword.
+TEST_F(HelpTest, TheViewerShowsTopicsOfALargeDamagedDocument)
+{
+    constexpr int kCount = 20000;
+    QString doc;
+    for (int i = 0; i < kCount; ++i)
+        doc += QStringLiteral("<section id=\"%1\" lang=\"en\" data-keywords=\"k%1\"><h1>T%1<p>body %1").arg(i);
+    QFile f(session.paths.HelpFilePath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(doc.toUtf8());
+    f.close();
+    help.request(&owner, HelpCommand::Context, kCount - 1);
+    HelpViewer *v = viewer();
+    EXPECT_EQ(v->shows(), QString::number(kCount - 1));
+    EXPECT_TRUE(v->txtTopic->toPlainText().endsWith(QStringLiteral("body %1").arg(kCount - 1)));
+    EXPECT_EQ(v->lstKeywords->count(), kCount);
+    EXPECT_EQ(v->search(QStringLiteral("body 12345")), QStringList{"12345"});
+}
+
 const char *kBilingual = R"(<html><body>
 <section id="contents" lang="ja" data-keywords="目次"><h1>目次</h1><p>日本語の目次</p></section>
 <section id="contents" lang="en" data-keywords="contents"><h1>Contents</h1><p>English contents</p></section>
