@@ -25,7 +25,7 @@ void DesktopHelp::request(QWidget *owner, HelpCommand command, int context)
     bool loaded = false;
     HelpViewer *v = session_.registry.obtain<HelpViewer>(
         QString::fromLatin1(HelpViewer::kName),
-        [this] { return new HelpViewer(session_.paths.HelpFilePath); }, &loaded);
+        [this] { return new HelpViewer(session_.paths.HelpFilePath, session_.modes.japanese()); }, &loaded);
     if (loaded) {
         v->resize(session_.twips.toPxX(8400), session_.twips.toPxY(7200));
         CentreOnScreen(v, 2);

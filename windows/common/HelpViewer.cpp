@@ -1,12 +1,15 @@
 #include "windows/common/HelpViewer.h"
 
+#include "windows/common/Window.h"
+
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,96 +21,85 @@ namespace tess {
 
 namespace {
 
-QString plainText(const QString &html)
-{
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QString s = html;
-    s.remove(tags);
-    s.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    s.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    s.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    return s.simplified();
-}
-
 QString escaped(const QString &s) { return s.toHtmlEscaped(); }
 
-// Role of a keyword list item that holds the topic it leads to.
+// What a search or a keyword compares: half-width katakana and full-width letters read as
+// their usual forms, and letter case does not count, so "デザイン" finds "ﾃﾞｻﾞｲﾝ".
+QString searchForm(const QString &s) { return s.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
+
+// Role of a list item that holds the topic it leads to.
 constexpr int kTopicRole = Qt::UserRole + 1;
 
 } // namespace
 
-std::vector<HelpTopic> ParseHelpDocument(const QString &html)
+QString HelpViewer::tr2(const char *ja, const char *en) const
 {
-    static const QRegularExpression section(
-        QStringLiteral("<section\\s+id=\"([^\"]+)\"(?:\\s+data-keywords=\"([^\"]*)\")?\\s*>(.*?)</section>"),
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression heading(QStringLiteral("<h[1-3][^>]*>(.*?)</h[1-3]>"),
-                                            QRegularExpression::DotMatchesEverythingOption |
-                                                QRegularExpression::CaseInsensitiveOption);
-    std::vector<HelpTopic> topics;
-    auto it = section.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        HelpTopic t;
-        t.id = m.captured(1).trimmed();
-        for (const QString &k : m.captured(2).split(u';', Qt::SkipEmptyParts)) {
-            const QString kw = plainText(k);
-            if (!kw.isEmpty())
-                t.keywords << kw;
-        }
-        t.html = m.captured(3);
-        const QRegularExpressionMatch h = heading.match(t.html);
-        t.title = h.hasMatch() ? plainText(h.captured(1)) : t.id;
-        topics.push_back(std::move(t));
-    }
-    return topics;
+    return QString::fromUtf8(japanese_ ? ja : en);
 }
 
-HelpViewer::HelpViewer(const QString &documentPath, QWidget *parent) : QWidget(parent, Qt::Window), path_(documentPath)
+HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *parent)
+    : QWidget(parent, Qt::Window), path_(documentPath), japanese_(japanese)
 {
     setObjectName(QString::fromLatin1(kName));
-    setWindowTitle(QStringLiteral("Tesseram ヘルプ"));
+    setWindowTitle(tr2("Tesseram ヘルプ", "Tesseram Help"));
 
-    cmdContents = new QPushButton(QStringLiteral("目次(&C)"), this);
-    cmdContents->setObjectName(QStringLiteral("cmdContents"));
-    cmdIndex = new QPushButton(QStringLiteral("キーワード(&K)"), this);
-    cmdIndex->setObjectName(QStringLiteral("cmdIndex"));
-    cmdBack = new QPushButton(QStringLiteral("戻る(&B)"), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdUsing = new QPushButton(QStringLiteral("ヘルプの使い方(&U)"), this);
-    cmdUsing->setObjectName(QStringLiteral("cmdUsing"));
+    cmdContents = MakeButton(this, "cmdContents", tr2("目次(&C)", "&Contents"));
+    cmdIndex = MakeButton(this, "cmdIndex", tr2("キーワード(&K)", "&Keyword"));
+    cmdSearch = MakeButton(this, "cmdSearch", tr2("全文検索(&S)", "&Search"));
+    cmdBack = MakeButton(this, "cmdBack", tr2("戻る(&B)", "&Back"));
+    cmdUsing = MakeButton(this, "cmdUsing", tr2("ヘルプの使い方(&U)", "&Using Help"));
+    cmdClose = MakeButton(this, "cmdClose", tr2("閉じる", "Close"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdContents);
-    buttons->addWidget(cmdIndex);
-    buttons->addWidget(cmdBack);
+    for (QPushButton *b : {cmdContents, cmdIndex, cmdSearch, cmdBack})
+        buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(cmdUsing);
+    buttons->addWidget(cmdClose);
 
     txtTopic = new QTextBrowser(this);
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
     txtTopic->setOpenLinks(false);
 
-    auto *indexPage = new QWidget(this);
-    txtKeyword = new QLineEdit(indexPage);
+    indexPage_ = new QWidget(this);
+    lblKeyword = new QLabel(tr2("キーワード(&W):", "Key&word:"), indexPage_);
+    txtKeyword = new QLineEdit(indexPage_);
     txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
-    txtKeyword->setPlaceholderText(QStringLiteral("探したい語を入力してください"));
-    lstKeywords = new QListWidget(indexPage);
+    txtKeyword->setPlaceholderText(tr2("探したい語を入力してください", "Type the word you are looking for"));
+    lblKeyword->setBuddy(txtKeyword);
+    lstKeywords = new QListWidget(indexPage_);
     lstKeywords->setObjectName(QStringLiteral("lstKeywords"));
-    cmdShow = new QPushButton(QStringLiteral("表示(&D)"), indexPage);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    auto *indexLayout = new QVBoxLayout(indexPage);
+    cmdShow = MakeButton(indexPage_, "cmdShow", tr2("表示(&D)", "&Display"));
+    auto *indexLayout = new QVBoxLayout(indexPage_);
     indexLayout->setContentsMargins(0, 0, 0, 0);
-    indexLayout->addWidget(new QLabel(QStringLiteral("キーワード:"), indexPage));
+    indexLayout->addWidget(lblKeyword);
     indexLayout->addWidget(txtKeyword);
     indexLayout->addWidget(lstKeywords, 1);
     indexLayout->addWidget(cmdShow, 0, Qt::AlignRight);
 
+    searchPage_ = new QWidget(this);
+    lblSearch = new QLabel(tr2("本文から探す語(&W):", "Find &words in the text of every topic:"), searchPage_);
+    txtSearch = new QLineEdit(searchPage_);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(
+        tr2("語を入力してください（空白で区切るとすべてを含むトピック）", "Type one or more words, separated by spaces"));
+    lblSearch->setBuddy(txtSearch);
+    lstFound = new QListWidget(searchPage_);
+    lstFound->setObjectName(QStringLiteral("lstFound"));
+    lblFound = new QLabel(searchPage_);
+    lblFound->setObjectName(QStringLiteral("lblFound"));
+    auto *searchLayout = new QVBoxLayout(searchPage_);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addWidget(lblSearch);
+    searchLayout->addWidget(txtSearch);
+    searchLayout->addWidget(lstFound, 1);
+    searchLayout->addWidget(lblFound);
+
     stkPages = new QStackedWidget(this);
     stkPages->setObjectName(QStringLiteral("stkPages"));
     stkPages->addWidget(txtTopic);
-    stkPages->addWidget(indexPage);
+    stkPages->addWidget(indexPage_);
+    stkPages->addWidget(searchPage_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -115,13 +107,21 @@ HelpViewer::HelpViewer(const QString &documentPath, QWidget *parent) : QWidget(p
 
     connect(cmdContents, &QPushButton::clicked, this, &HelpViewer::showContents);
     connect(cmdIndex, &QPushButton::clicked, this, &HelpViewer::showKeywordIndex);
+    connect(cmdSearch, &QPushButton::clicked, this, &HelpViewer::showSearch);
     connect(cmdUsing, &QPushButton::clicked, this, &HelpViewer::showUsingHelp);
     connect(cmdBack, &QPushButton::clicked, this, &HelpViewer::back);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtTopic, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(txtKeyword, &QLineEdit::textChanged, this, &HelpViewer::filterKeywords);
     connect(txtKeyword, &QLineEdit::returnPressed, this, &HelpViewer::openSelectedKeyword);
     connect(lstKeywords, &QListWidget::itemActivated, this, &HelpViewer::openSelectedKeyword);
     connect(cmdShow, &QPushButton::clicked, this, &HelpViewer::openSelectedKeyword);
+    connect(txtSearch, &QLineEdit::textChanged, this, &HelpViewer::runSearch);
+    connect(txtSearch, &QLineEdit::returnPressed, this, &HelpViewer::openFound);
+    connect(lstFound, &QListWidget::itemActivated, this, &HelpViewer::openFound);
+    // Esc closes the viewer wherever the focus is; F1 in the viewer is help on the viewer.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &HelpViewer::showUsingHelp);
 
     QFile file(path_);
     if (file.open(QIODevice::ReadOnly)) {
@@ -129,25 +129,58 @@ HelpViewer::HelpViewer(const QString &documentPath, QWidget *parent) : QWidget(p
         loaded_ = !topics_.empty();
     }
 
+    // The topic of each id in this language, found in one pass: a large document must not
+    // cost a search of every topic for every id.
+    const QString lang = japanese_ ? QStringLiteral("ja") : QStringLiteral("en");
+    auto rank = [&](const HelpTopic &t) { return t.lang == lang ? 0 : t.lang.isEmpty() ? 1 : 2; };
+    QStringList order;
+    for (const HelpTopic &t : topics_) {
+        const auto it = byId_.find(t.id);
+        if (it == byId_.end()) {
+            byId_.insert(t.id, &t);
+            order << t.id;
+        } else if (rank(t) < rank(**it)) {
+            *it = &t;
+        }
+    }
+    for (const QString &id : order) {
+        const HelpTopic *chosen = byId_.value(id);
+        shown_.push_back({chosen, searchForm(chosen->title + u' ' + HelpPlainText(chosen->html))});
+    }
+
     // Every keyword once per topic, sorted the way a reader looks them up.
     struct Entry {
         QString keyword;
-        QString topic;
-        QString title;
+        const HelpTopic *topic;
     };
     std::vector<Entry> entries;
-    for (const HelpTopic &t : topics_)
-        for (const QString &k : t.keywords)
-            entries.push_back({k, t.id, t.title});
+    for (const Shown &s : shown_)
+        for (const QString &k : s.topic->keywords)
+            entries.push_back({k, s.topic});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return QString::compare(a.keyword, b.keyword, Qt::CaseInsensitive) < 0;
     });
     for (const Entry &e : entries) {
-        auto *item = new QListWidgetItem(e.keyword + QStringLiteral("  —  ") + e.title, lstKeywords);
-        item->setData(kTopicRole, e.topic);
+        auto *item = new QListWidgetItem(e.keyword + QStringLiteral("  —  ") + e.topic->title, lstKeywords);
+        item->setData(kTopicRole, e.topic->id);
         item->setData(Qt::UserRole, e.keyword);
     }
     cmdBack->setEnabled(false);
+}
+
+const HelpTopic *HelpViewer::topic(const QString &id) const { return byId_.value(id, nullptr); }
+
+QStringList HelpViewer::search(const QString &words) const
+{
+    const QStringList wanted = searchForm(words).split(u' ', Qt::SkipEmptyParts);
+    QStringList found;
+    if (wanted.isEmpty())
+        return found;
+    for (const Shown &s : shown_) {
+        if (std::all_of(wanted.begin(), wanted.end(), [&](const QString &w) { return s.text.contains(w); }))
+            found << s.topic->id;
+    }
+    return found;
 }
 
 void HelpViewer::showTopic(const QString &id) { display(id, true); }
@@ -156,28 +189,33 @@ void HelpViewer::display(const QString &id, bool remember)
 {
     if (!loaded_) {
         showMessage(QString::fromLatin1(kMissingDocument),
-                    QStringLiteral("<h2>ヘルプファイルを読み込めません</h2>"
-                                   "<p>ヘルプファイル <b>%1</b> が見つからないか、トピックがありません。</p>"
-                                   "<p>The help document could not be read. Tesseram goes on working; "
-                                   "put TESSERAM.HLP beside the program to get help.</p>")
+                    tr2("<h2>ヘルプファイルを読み込めません</h2>"
+                        "<p>ヘルプファイル <b>%1</b> が見つからないか、トピックがありません。"
+                        "Tesseram はこのまま使えます。</p>",
+                        "<h2>The help document cannot be read</h2>"
+                        "<p>The help document <b>%1</b> is missing or holds no topics. "
+                        "Tesseram goes on working without it.</p>")
                         .arg(escaped(path_)));
         return;
     }
-    const auto it = std::find_if(topics_.begin(), topics_.end(), [&](const HelpTopic &t) { return t.id == id; });
-    if (it == topics_.end()) {
+    const HelpTopic *t = topic(id);
+    if (!t) {
         showMessage(QString::fromLatin1(kMissingTopic),
-                    QStringLiteral("<h2>トピックが見つかりません</h2>"
-                                   "<p>ヘルプファイルに番号 %1 のトピックはありません。</p>"
-                                   "<p><a href=\"#%2\">目次へ</a></p>")
+                    tr2("<h2>トピックが見つかりません</h2>"
+                        "<p>ヘルプファイルに番号 %1 のトピックはありません。</p>"
+                        "<p><a href=\"#%2\">目次へ</a></p>",
+                        "<h2>Topic not found</h2>"
+                        "<p>The help document has no topic %1.</p>"
+                        "<p><a href=\"#%2\">Go to the contents</a></p>")
                         .arg(escaped(id), kContentsTopic));
         return;
     }
     if (remember && !shows_.isEmpty() && shows_ != id)
         history_ << shows_;
     shows_ = id;
-    txtTopic->setHtml(it->html);
+    txtTopic->setHtml(t->html);
     stkPages->setCurrentWidget(txtTopic);
-    setWindowTitle(QStringLiteral("Tesseram ヘルプ - ") + it->title);
+    setWindowTitle(tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + t->title);
     cmdBack->setEnabled(!history_.isEmpty());
 }
 
@@ -188,7 +226,18 @@ void HelpViewer::showMessage(const QString &page, const QString &html)
     shows_ = page;
     txtTopic->setHtml(html);
     stkPages->setCurrentWidget(txtTopic);
-    setWindowTitle(QStringLiteral("Tesseram ヘルプ"));
+    setWindowTitle(tr2("Tesseram ヘルプ", "Tesseram Help"));
+    cmdBack->setEnabled(!history_.isEmpty());
+}
+
+void HelpViewer::enterPage(const char *page, QWidget *widget, const QString &title)
+{
+    const QString name = QString::fromLatin1(page);
+    if (!shows_.isEmpty() && shows_ != name)
+        history_ << shows_;
+    shows_ = name;
+    stkPages->setCurrentWidget(widget);
+    setWindowTitle(tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + title);
     cmdBack->setEnabled(!history_.isEmpty());
 }
 
@@ -198,24 +247,31 @@ void HelpViewer::showKeywordIndex()
         display(QString(), true);
         return;
     }
-    if (!shows_.isEmpty() && shows_ != QLatin1String(kIndexPage))
-        history_ << shows_;
-    shows_ = QString::fromLatin1(kIndexPage);
+    enterPage(kIndexPage, indexPage_, tr2("キーワード", "Keyword"));
     txtKeyword->clear();
     filterKeywords(QString());
-    stkPages->setCurrentIndex(1);
-    setWindowTitle(QStringLiteral("Tesseram ヘルプ - キーワード"));
-    cmdBack->setEnabled(!history_.isEmpty());
     txtKeyword->setFocus();
+}
+
+void HelpViewer::showSearch()
+{
+    if (!loaded_) {
+        display(QString(), true);
+        return;
+    }
+    enterPage(kSearchPage, searchPage_, tr2("全文検索", "Search"));
+    runSearch(txtSearch->text());
+    txtSearch->setFocus();
+    txtSearch->selectAll();
 }
 
 void HelpViewer::filterKeywords(const QString &typed)
 {
-    const QString want = typed.trimmed();
+    const QString want = searchForm(typed.trimmed());
     QListWidgetItem *first = nullptr;
     for (int i = 0; i < lstKeywords->count(); ++i) {
         QListWidgetItem *item = lstKeywords->item(i);
-        const bool match = want.isEmpty() || item->data(Qt::UserRole).toString().contains(want, Qt::CaseInsensitive);
+        const bool match = want.isEmpty() || searchForm(item->data(Qt::UserRole).toString()).contains(want);
         item->setHidden(!match);
         if (match && !first)
             first = item;
@@ -230,11 +286,42 @@ void HelpViewer::openSelectedKeyword()
         showTopic(item->data(kTopicRole).toString());
 }
 
+void HelpViewer::runSearch(const QString &typed)
+{
+    lstFound->clear();
+    const QStringList found = search(typed);
+    for (const QString &id : found) {
+        auto *item = new QListWidgetItem(topic(id)->title, lstFound);
+        item->setData(kTopicRole, id);
+    }
+    if (lstFound->count() > 0)
+        lstFound->setCurrentRow(0);
+    if (typed.trimmed().isEmpty())
+        lblFound->clear();
+    else
+        lblFound->setText(found.isEmpty() ? tr2("見つかりませんでした", "Nothing found")
+                                          : tr2("%1 件のトピック", "%1 topic(s)").arg(found.size()));
+}
+
+void HelpViewer::openFound()
+{
+    QListWidgetItem *item = lstFound->currentItem();
+    if (!item)
+        return;
+    showTopic(item->data(kTopicRole).toString());
+    // Put the first place of the first word in view.
+    const QStringList words = txtSearch->text().split(u' ', Qt::SkipEmptyParts);
+    if (!words.isEmpty())
+        txtTopic->find(words.first());
+}
+
 void HelpViewer::followLink(const QUrl &url)
 {
     const QString id = url.fragment();
     if (id == QLatin1String(kIndexPage))
         showKeywordIndex();
+    else if (id == QLatin1String(kSearchPage))
+        showSearch();
     else if (!id.isEmpty())
         showTopic(id);
 }
@@ -247,6 +334,8 @@ void HelpViewer::back()
     shows_.clear();
     if (id == QLatin1String(kIndexPage))
         showKeywordIndex();
+    else if (id == QLatin1String(kSearchPage))
+        showSearch();
     else
         display(id, false);
     cmdBack->setEnabled(!history_.isEmpty());

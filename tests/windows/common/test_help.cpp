@@ -3,11 +3,14 @@
 #include "windows/common/HelpViewer.h"
 #include "windows/common/Session.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,33 +184,282 @@ TEST_F(HelpTest, AMissingDocumentIsSaidInTheViewer)
     }
 }
 
-TEST(HelpDocument, HasEveryTopicTheProgramAsksFor)
+// A damaged document shows what it can; each case is the document and the topics it gives
+// as id/lang=inner html.
+TEST(ParseHelpDocument, ReadsWhatADamagedDocumentHolds)
+{
+    struct Case {
+        const char *html;
+        QStringList topics;
+    };
+    const Case cases[] = {
+        {"<section id=a>one<section id=b>two</section>three", {"a/=one", "b/=two"}},
+        {"<section id=a>one</body><section id=b>two", {"a/=one", "b/=two"}},
+        {"<SECTION ID='a' LANG='JA-jp'>one</Section ><section id=\"b\">two", {"a/ja=one", "b/=two"}},
+        {"<section id=a lang=ja>first</section><section id=a lang=ja>second</section>"
+         "<section id=a lang=en>third</section>",
+         {"a/ja=first", "a/en=third"}},
+        {"<section>no id</section><section id=\"  \">blank</section><section id=c>c</section>", {"c/=c"}},
+        {"<sections id=x>not one</sections><section/ id=d>d</section>", {"d/=d"}},
+        {"</section></section><section id=e>e</section></section>", {"e/=e"}},
+        {"<section id=f>f</section><section id=g lang=en", {"f/=f"}},
+        {"<section id=h>h</section", {"h/=h"}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        QStringList got;
+        for (const HelpTopic &t : ParseHelpDocument(QString::fromUtf8(c.html)))
+            got << t.id + u'/' + t.lang + u'=' + t.html;
+        EXPECT_EQ(got, c.topics) << c.html;
+    }
+}
+
+TEST(ParseHelpDocument, TitlesAndKeywordsAreTheTextAReaderSees)
+{
+    const std::vector<HelpTopic> topics = ParseHelpDocument(QString::fromUtf8(
+        "<section id=1 data-keywords=\"a &amp; b; ; &lt;spaced&gt;   out ;&#x41;&#66;\"><p>x</p><h2 class=t>Big&nbsp;<i>and</i>"
+        "<br>small &lt;3</h2><h1>second</h1></section>"
+        "<section id=2><h1>never closed"
+        "<section id=3><h4>not a title</h4><hr></section>"));
+    ASSERT_EQ(topics.size(), 3u);
+    EXPECT_EQ(topics[0].keywords, (QStringList{"a & b", "<spaced> out", "AB"}));
+    EXPECT_EQ(topics[0].title, "Big and small <3");
+    EXPECT_EQ(topics[1].title, "never closed");
+    EXPECT_EQ(topics[2].title, "3");
+}
+
+// Twenty thousand sections that are never closed, with their headings left open too: every
+// one is a topic of its own, holding its own text and none of the next one's.
+TEST(ParseHelpDocument, ALargeDamagedDocumentKeepsEveryTopic)
+{
+    constexpr int kCount = 20000;
+    QString doc = QStringLiteral("<html><body>");
+    for (int i = 0; i < kCount; ++i)
+        doc += QStringLiteral("<section id=\"%1\" lang=\"%2\"><h1>Title %1<p>body %1 & < more")
+                   .arg(i)
+                   .arg(i % 2 ? "en" : "ja");
+    doc += QStringLiteral("</section>");
+    const std::vector<HelpTopic> topics = ParseHelpDocument(doc);
+    ASSERT_EQ(topics.size(), size_t(kCount));
+    for (int i : {0, 1, kCount / 2, kCount - 1}) {
+        const HelpTopic &t = topics[size_t(i)];
+        EXPECT_EQ(t.id, QString::number(i));
+        EXPECT_EQ(t.lang, i % 2 ? "en" : "ja");
+        EXPECT_TRUE(t.html.endsWith(QStringLiteral("body %1 & < more").arg(i))) << i;
+        EXPECT_TRUE(t.title.startsWith(QStringLiteral("Title %1 body %1").arg(i))) << t.title.toStdString();
+    }
+}
+
+// The viewer over such a document: each topic is there to be shown, and the keyword index
+// holds every topic's keyword.
+TEST_F(HelpTest, TheViewerShowsTopicsOfALargeDamagedDocument)
+{
+    constexpr int kCount = 20000;
+    QString doc;
+    for (int i = 0; i < kCount; ++i)
+        doc += QStringLiteral("<section id=\"%1\" lang=\"en\" data-keywords=\"k%1\"><h1>T%1<p>body %1").arg(i);
+    QFile f(session.paths.HelpFilePath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(doc.toUtf8());
+    f.close();
+    help.request(&owner, HelpCommand::Context, kCount - 1);
+    HelpViewer *v = viewer();
+    EXPECT_EQ(v->shows(), QString::number(kCount - 1));
+    EXPECT_TRUE(v->txtTopic->toPlainText().endsWith(QStringLiteral("body %1").arg(kCount - 1)));
+    EXPECT_EQ(v->lstKeywords->count(), kCount);
+    EXPECT_EQ(v->search(QStringLiteral("body 12345")), QStringList{"12345"});
+}
+
+const char *kBilingual = R"(<html><body>
+<section id="contents" lang="ja" data-keywords="目次"><h1>目次</h1><p>日本語の目次</p></section>
+<section id="contents" lang="en" data-keywords="contents"><h1>Contents</h1><p>English contents</p></section>
+<section id="3000" lang="ja" data-keywords="デザイン"><h1>デザイン</h1><p>ﾃﾞｻﾞｲﾝを保存します。</p></section>
+<section id="3000" lang="en" data-keywords="design"><h1>Designs</h1><p>Saving a design.</p></section>
+<section id="5000" lang="en" data-keywords="table"><h1>Tables</h1><p>Only in English; the word zephyr.</p></section>
+<section id="6000" data-keywords="lines"><h1>Lines</h1><p>Both languages. Zephyr wind and rain.</p></section>
+<section id="using" lang="ja"><h1>使い方</h1><p>日本語</p></section>
+<section id="using" lang="en"><h1>Using</h1><p>English</p></section>
+</body></html>)";
+
+class HelpLanguageTest : public HelpTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        HelpTest::SetUp();
+        QFile f(session.paths.HelpFilePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(kBilingual);
+        f.close();
+        session.modes.LanguageMode = GetParam() ? kJapanese : kEnglish;
+    }
+    bool ja() const { return GetParam(); }
+};
+
+TEST_P(HelpLanguageTest, TopicsCaptionsAndMessagesFollowTheLanguageMode)
+{
+    help.request(&owner, HelpCommand::Context, 3000);
+    HelpViewer *v = viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->txtTopic->toPlainText().contains("ﾃﾞｻﾞｲﾝを保存します"), ja());
+    EXPECT_EQ(v->txtTopic->toPlainText().contains("Saving a design."), !ja());
+    EXPECT_EQ(v->windowTitle(), ja() ? "Tesseram ヘルプ - デザイン" : "Tesseram Help - Designs");
+    const std::pair<QPushButton *, const char *> buttons[] = {
+        {v->cmdContents, ja() ? "目次(&C)" : "&Contents"}, {v->cmdIndex, ja() ? "キーワード(&K)" : "&Keyword"},
+        {v->cmdSearch, ja() ? "全文検索(&S)" : "&Search"}, {v->cmdBack, ja() ? "戻る(&B)" : "&Back"},
+        {v->cmdUsing, ja() ? "ヘルプの使い方(&U)" : "&Using Help"}, {v->cmdClose, ja() ? "閉じる" : "Close"},
+        {v->cmdShow, ja() ? "表示(&D)" : "&Display"}};
+    for (const auto &[button, caption] : buttons)
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+
+    // A topic written in one language only is shown in either; one for both is shown in both.
+    v->showContext(5000);
+    EXPECT_EQ(v->shows(), "5000");
+    v->showContext(6000);
+    EXPECT_EQ(v->shows(), "6000");
+    EXPECT_TRUE(v->txtTopic->toPlainText().contains("Both languages."));
+
+    v->showContext(7000);
+    EXPECT_EQ(v->shows(), HelpViewer::kMissingTopic);
+    EXPECT_TRUE(v->txtTopic->toPlainText().contains(ja() ? "トピックが見つかりません" : "Topic not found"));
+    v->showKeywordIndex();
+    EXPECT_EQ(v->windowTitle(), ja() ? "Tesseram ヘルプ - キーワード" : "Tesseram Help - Keyword");
+    // The keyword index holds the keywords of the shown language only.
+    QStringList keywords;
+    for (int i = 0; i < v->lstKeywords->count(); ++i)
+        keywords << v->lstKeywords->item(i)->data(Qt::UserRole).toString();
+    keywords.sort();
+    EXPECT_EQ(keywords, ja() ? QStringList({"lines", "table", "デザイン", "目次"})
+                             : QStringList({"contents", "design", "lines", "table"}));
+
+    // The language is read when the viewer opens: an open viewer keeps its own.
+    session.modes.LanguageMode = ja() ? kEnglish : kJapanese;
+    help.request(&owner, HelpCommand::Contents, 0);
+    EXPECT_EQ(viewer(), v);
+    EXPECT_EQ(v->txtTopic->toPlainText().contains("日本語の目次"), ja());
+    help.request(&owner, HelpCommand::Quit, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    help.request(&owner, HelpCommand::Contents, 0);
+    EXPECT_EQ(viewer()->txtTopic->toPlainText().contains("日本語の目次"), !ja());
+}
+
+TEST_P(HelpLanguageTest, AMissingDocumentIsSaidInTheLanguageMode)
+{
+    session.paths.HelpFilePath = dir.path() + "/nowhere/TESSERAM.HLP";
+    help.request(&owner, HelpCommand::Context, 3000);
+    const QString text = viewer()->txtTopic->toPlainText();
+    EXPECT_EQ(text.contains("ヘルプファイルを読み込めません"), ja());
+    EXPECT_EQ(text.contains("The help document cannot be read"), !ja());
+}
+
+TEST_P(HelpLanguageTest, SearchFindsAWordOfOneTopicsBody)
+{
+    help.request(&owner, HelpCommand::Contents, 0);
+    HelpViewer *v = viewer();
+    QTest::mouseClick(v->cmdSearch, Qt::LeftButton);
+    EXPECT_EQ(v->shows(), HelpViewer::kSearchPage);
+    EXPECT_EQ(v->stkPages->currentWidget()->isAncestorOf(v->txtSearch), true);
+
+    // "rain" stands in the body of one topic only, not in any title or keyword.
+    QTest::keyClicks(v->txtSearch, "RAIN");
+    ASSERT_EQ(v->lstFound->count(), 1);
+    EXPECT_EQ(v->lstFound->item(0)->text(), "Lines");
+    QTest::keyClick(v->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(v->shows(), "6000");
+    EXPECT_EQ(v->txtTopic->textCursor().selectedText().toLower(), "rain");
+
+    // Every word must be there; the shown language's topics only.
+    EXPECT_EQ(v->search("zephyr wind"), QStringList{"6000"});
+    EXPECT_EQ(v->search("zephyr"), (QStringList{"5000", "6000"}));
+    EXPECT_EQ(v->search("saving"), ja() ? QStringList() : QStringList{"3000"});
+    // Full-width katakana finds the half-width text of the Japanese topic.
+    EXPECT_EQ(v->search("デザインを保存"), ja() ? QStringList{"3000"} : QStringList());
+    EXPECT_TRUE(v->search("  ").isEmpty());
+
+    // Back returns to the search page with its words kept.
+    QTest::mouseClick(v->cmdBack, Qt::LeftButton);
+    EXPECT_EQ(v->shows(), HelpViewer::kSearchPage);
+    EXPECT_EQ(v->txtSearch->text(), "RAIN");
+    QTest::keyClicks(v->txtSearch, "bow");
+    EXPECT_EQ(v->lstFound->count(), 0);
+    EXPECT_FALSE(v->lblFound->text().isEmpty());
+}
+
+TEST_P(HelpLanguageTest, EscAndCloseCloseTheViewer)
+{
+    for (bool byEsc : {true, false}) {
+        help.request(&owner, HelpCommand::Keyword, 0);
+        QPointer<HelpViewer> v = viewer();
+        ASSERT_TRUE(v);
+        v->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+        if (byEsc)
+            QTest::keyClick(v->txtKeyword, Qt::Key_Escape);
+        else
+            QTest::mouseClick(v->cmdClose, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(v.isNull()) << (byEsc ? "Esc" : "Close");
+        EXPECT_EQ(viewer(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpLanguageTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Japanese" : "English"; });
+
+// Every topic of the program's own document, in both languages, with working links.
+TEST(HelpDocument, HasEveryTopicTheProgramAsksForInBothLanguages)
 {
     QFile f(QStringLiteral(TESS_HELP_DOCUMENT));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::vector<HelpTopic> topics = ParseHelpDocument(QString::fromUtf8(f.readAll()));
-    QStringList ids;
+    static const QRegularExpression kana(QStringLiteral("[\\x{3041}-\\x{30FF}\\x{FF66}-\\x{FF9D}]"));
+    QSet<QString> ids;
     for (const HelpTopic &t : topics) {
-        EXPECT_FALSE(ids.contains(t.id)) << "twice: " << t.id.toStdString();
-        ids << t.id;
-        EXPECT_FALSE(t.keywords.isEmpty()) << t.id.toStdString();
-        EXPECT_NE(t.title, t.id) << "no heading in " << t.id.toStdString();
-        // Every link leads to a topic of the document.
+        const std::string where = (t.id + u'/' + t.lang).toStdString();
+        ids.insert(t.id);
+        EXPECT_TRUE(t.lang == "ja" || t.lang == "en") << where;
+        EXPECT_FALSE(t.keywords.isEmpty()) << where;
+        EXPECT_NE(t.title, t.id) << "no heading in " << where;
+        if (t.lang == "ja")
+            EXPECT_TRUE(kana.match(HelpPlainText(t.html)).hasMatch()) << where;
+        else
+            EXPECT_FALSE(kana.match(t.title).hasMatch()) << "a Japanese title in " << where;
+        // Every link leads to a topic in the same language.
         static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
         auto it = link.globalMatch(t.html);
         while (it.hasNext()) {
             const QString target = it.next().captured(1);
-            EXPECT_TRUE(std::any_of(topics.begin(), topics.end(), [&](const HelpTopic &o) { return o.id == target; }))
-                << t.id.toStdString() << " -> " << target.toStdString();
+            EXPECT_TRUE(std::any_of(topics.begin(), topics.end(),
+                                    [&](const HelpTopic &o) { return o.id == target && o.lang == t.lang; }))
+                << where << " -> " << target.toStdString();
         }
     }
-    const int contexts[] = {help::Designs,      help::CharacterTable, help::LineTable,
-                            help::Transmission, help::Parts,          help::Viewer,
-                            help::TransmissionHelpButton, help::ViewerHelpButton};
-    for (int c : contexts)
-        EXPECT_TRUE(ids.contains(QString::number(c))) << c;
-    EXPECT_TRUE(ids.contains(kContentsTopic));
-    EXPECT_TRUE(ids.contains(kUsingHelpTopic));
+    QStringList wanted = {kContentsTopic, kUsingHelpTopic, "start", "keys", "files", "exchange"};
+    for (int c : {help::Designs, help::CharacterTable, help::LineTable, help::Transmission, help::Parts, help::Viewer,
+                  help::TransmissionHelpButton, help::ViewerHelpButton})
+        wanted << QString::number(c);
+    for (const QString &id : wanted)
+        for (const char *lang : {"ja", "en"})
+            EXPECT_EQ(std::count_if(topics.begin(), topics.end(),
+                                    [&](const HelpTopic &t) { return t.id == id && t.lang == lang; }),
+                      1)
+                << id.toStdString() << "/" << lang;
+}
+
+// The viewer of each language shows its own topic of the real document for every context.
+TEST(HelpDocument, EachLanguageModeShowsItsOwnTopics)
+{
+    for (bool japanese : {true, false}) {
+        HelpViewer v(QStringLiteral(TESS_HELP_DOCUMENT), japanese);
+        ASSERT_TRUE(v.documentLoaded());
+        for (int c : {3000, 5000, 6000, 7000, 8000, 10000, 31000, 34000}) {
+            v.showContext(c);
+            EXPECT_EQ(v.shows(), QString::number(c));
+            const HelpTopic *t = v.topic(QString::number(c));
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->lang, japanese ? "ja" : "en") << c;
+            EXPECT_TRUE(v.windowTitle().endsWith(t->title));
+        }
+    }
 }
 
 } // namespace
