@@ -1,12 +1,16 @@
 #include "model/Cp932.h"
 
-#include <algorithm>
+#include <QSysInfo>
+
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
-#include <vector>
 
 namespace tess::cp932 {
 namespace {
+
+// QString's own units, so that neither direction needs a UTF-8 copy in between.
+const char *Utf16Name() { return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE"; }
 
 // One converter per direction, opened on first use and kept: the program has one thread.
 class Converter {
@@ -21,34 +25,8 @@ public:
     Converter &operator=(const Converter &) = delete;
 
     bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of in; stops at the first invalid input. Returns the number of input
-    // bytes consumed; the output produced so far is appended to out.
-    size_t convert(const char *in, size_t inLen, QByteArray &out, int *err)
-    {
-        *err = 0;
-        if (!valid()) {
-            *err = EINVAL;
-            return 0;
-        }
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char *src = const_cast<char *>(in);
-        size_t left = inLen;
-        std::vector<char> buf(inLen * 4 + 16);
-        while (left > 0) {
-            char *dst = buf.data();
-            size_t room = buf.size();
-            const size_t r = iconv(cd_, &src, &left, &dst, &room);
-            out.append(buf.data(), int(dst - buf.data()));
-            if (r == size_t(-1)) {
-                if (errno == E2BIG)
-                    continue;
-                *err = errno;
-                break;
-            }
-        }
-        return inLen - left;
-    }
+    iconv_t get() const { return cd_; }
+    void reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
 private:
     iconv_t cd_;
@@ -56,26 +34,60 @@ private:
 
 Converter &encoder()
 {
-    static Converter c("CP932", "UTF-8");
+    static Converter c("CP932", Utf16Name());
     return c;
 }
 
 Converter &decoder()
 {
-    static Converter c("UTF-8", "CP932");
+    static Converter c(Utf16Name(), "CP932");
     return c;
 }
 
-// Encodes one code point; empty when it has no CP932 code.
-QByteArray encodeOne(const QString &ch)
+// Where encoding stopped: the QChar index of the first character CP932 has no code for,
+// or -1 when all of text was encoded. Each byte of out is written once; out holds the
+// bytes of everything before the stop.
+qsizetype EncodeInto(const QString &text, QByteArray &out)
 {
-    const QByteArray u8 = ch.toUtf8();
-    QByteArray out;
-    int err = 0;
-    encoder().convert(u8.constData(), size_t(u8.size()), out, &err);
-    if (err != 0)
-        return {};
-    return out;
+    out.clear();
+    if (text.isEmpty())
+        return -1;
+    Converter &enc = encoder();
+    if (!enc.valid())
+        return 0;
+    // Every character CP932 has is one UTF-16 unit and at most two bytes.
+    out.resize(text.size() * 2);
+    enc.reset();
+    char *src = const_cast<char *>(reinterpret_cast<const char *>(text.constData()));
+    size_t left = size_t(text.size()) * 2;
+    char *dst = out.data();
+    size_t room = size_t(out.size());
+    qsizetype stop = -1;
+    while (left > 0) {
+        if (iconv(enc.get(), &src, &left, &dst, &room) != size_t(-1))
+            break;
+        if (errno == E2BIG) { // cannot happen by the rule above; grow rather than trust it
+            const qsizetype used = dst - out.data();
+            out.resize(out.size() * 2 + 16);
+            dst = out.data() + used;
+            room = size_t(out.size() - used);
+            continue;
+        }
+        // An invalid or incomplete sequence (a lone surrogate) or a code point without a
+        // CP932 code: the input pointer stands on it.
+        stop = (src - reinterpret_cast<const char *>(text.constData())) / 2;
+        break;
+    }
+    out.truncate(dst - out.data());
+    return stop;
+}
+
+Unencodable UnencodableAt(const QString &text, qsizetype at)
+{
+    int codePoints = 0;
+    for (qsizetype i = 0; i < at; i += CharQCharLength(text, int(i)))
+        ++codePoints;
+    return Unencodable{text.mid(at, CharQCharLength(text, int(at))), codePoints};
 }
 
 } // namespace
@@ -96,53 +108,46 @@ int CharByteLength(const QString &text, int pos)
         return 1;
     if (c.isSurrogate())
         return 0; // nothing outside the BMP is in CP932
-    return int(encodeOne(QString(c)).size());
+    QByteArray out;
+    return EncodeInto(QString(c), out) < 0 ? int(out.size()) : 0;
 }
 
 std::optional<Unencodable> FindUnencodable(const QString &text)
 {
-    int index = 0;
-    for (int i = 0; i < text.size(); ++index) {
-        const int len = CharQCharLength(text, i);
-        if (CharByteLength(text, i) == 0)
-            return Unencodable{text.mid(i, len), index};
-        i += len;
-    }
-    return std::nullopt;
+    QByteArray scratch;
+    const qsizetype at = EncodeInto(text, scratch);
+    if (at < 0)
+        return std::nullopt;
+    return UnencodableAt(text, at);
 }
 
 bool Encode(const QString &text, QByteArray &out, Unencodable *bad)
 {
+    const qsizetype at = EncodeInto(text, out);
+    if (at < 0)
+        return true;
     out.clear();
-    // Nothing outside the BMP is in CP932, and UTF-8 conversion would turn a lone
-    // surrogate into '?' that iconv then encodes happily.
-    const bool surrogates = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-    int err = 0;
-    if (!surrogates) {
-        const QByteArray u8 = text.toUtf8();
-        encoder().convert(u8.constData(), size_t(u8.size()), out, &err);
-        if (err == 0)
-            return true;
-    }
-    out.clear();
-    if (bad) {
-        const auto found = FindUnencodable(text);
-        *bad = found ? *found : Unencodable{};
-    }
+    if (bad)
+        *bad = UnencodableAt(text, at);
     return false;
 }
 
 QByteArray EncodeLossy(const QString &text)
 {
     QByteArray out;
-    if (Encode(text, out))
+    qsizetype at = EncodeInto(text, out);
+    if (at < 0)
         return out;
-    out.clear();
-    for (int i = 0; i < text.size();) {
-        const int len = CharQCharLength(text, i);
-        if (CharByteLength(text, i) > 0)
-            out += encodeOne(text.mid(i, len));
-        i += len;
+    // Each character without a code is dropped and the rest encoded after it, so the
+    // cost stays one pass whatever the text holds.
+    QByteArray piece;
+    while (at >= 0) {
+        const qsizetype next = at + CharQCharLength(text, int(at));
+        const QString rest = QString::fromRawData(text.constData() + next, text.size() - next);
+        at = EncodeInto(rest, piece);
+        out += piece;
+        if (at >= 0)
+            at += next;
     }
     return out;
 }
@@ -150,21 +155,46 @@ QByteArray EncodeLossy(const QString &text)
 QString Decode(const QByteArray &bytes)
 {
     QString result;
-    const char *p = bytes.constData();
+    if (bytes.isEmpty())
+        return result;
+    Converter &dec = decoder();
+    if (!dec.valid())
+        return QString(bytes.size(), QChar(0xFFFD));
+    // One byte or two make one character of one UTF-16 unit, and a byte that is not CP932
+    // makes one U+FFFD: never more units than bytes.
+    result.resize(bytes.size());
+    char *src = const_cast<char *>(bytes.constData());
     size_t left = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(result.data());
+    size_t room = size_t(bytes.size()) * 2;
+    // Should the rule above ever fail, grow and go on where conversion stopped.
+    const auto grow = [&] {
+        const qsizetype used = (dst - reinterpret_cast<char *>(result.data())) / 2;
+        result.resize(result.size() + qsizetype(left) + 16);
+        dst = reinterpret_cast<char *>(result.data() + used);
+        room = size_t(result.size() - used) * 2;
+    };
+    dec.reset();
     while (left > 0) {
-        QByteArray u8;
-        int err = 0;
-        const size_t used = decoder().convert(p, left, u8, &err);
-        result += QString::fromUtf8(u8);
-        p += used;
-        left -= used;
-        if (err != 0 && left > 0) {
-            result += QChar(0xFFFD);
-            ++p;
-            --left;
+        if (iconv(dec.get(), &src, &left, &dst, &room) != size_t(-1))
+            break;
+        if (errno == E2BIG) {
+            grow();
+            continue;
         }
+        if (room < 2)
+            grow();
+        // Not CP932 (or a lead byte cut off at the end): this byte alone becomes U+FFFD and
+        // decoding goes on with the next byte, never from the start of the rest again.
+        const char16_t replacement = 0xFFFD;
+        std::memcpy(dst, &replacement, 2);
+        dst += 2;
+        room -= 2;
+        ++src;
+        --left;
+        dec.reset();
     }
+    result.truncate((dst - reinterpret_cast<char *>(result.data())) / 2);
     return result;
 }
 

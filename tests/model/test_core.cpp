@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace tess;
 
 namespace {
@@ -59,12 +62,83 @@ TEST(Cp932Test, NamesTheCharacterItCannotEncode)
     EXPECT_FALSE(cp932::FindUnencodable(QStringLiteral("普通の文字")).has_value());
 }
 
+// Positions count characters: a pair of surrogates before the bad character counts once.
+TEST(Cp932Test, FindsTheFirstUnencodableAndDropsOnlyItWhenLossy)
+{
+    const QString pair = QStringLiteral("😀");
+    const QString loneHigh(QChar(0xD800));
+    const struct {
+        QString text;
+        int position;
+        QString character;
+        QByteArray lossy;
+    } cases[] = {
+        {QStringLiteral("ab") + pair + QStringLiteral("c"), 2, pair, QByteArray("abc")},
+        {pair + pair + QStringLiteral("x"), 0, pair, QByteArray("x")},
+        {QStringLiteral("あ") + loneHigh, 1, loneHigh, QByteArray("\x82\xA0")},
+        {loneHigh + QStringLiteral("A") + pair, 0, loneHigh, QByteArray("A")},
+        {QStringLiteral("A\u00E9B"), 1, QStringLiteral("\u00E9"), QByteArray("AB")},
+    };
+    for (const auto &c : cases) {
+        const auto found = cp932::FindUnencodable(c.text);
+        ASSERT_TRUE(found.has_value()) << c.text.toStdString();
+        EXPECT_EQ(found->position, c.position) << c.text.toStdString();
+        EXPECT_EQ(found->character, c.character) << c.text.toStdString();
+        EXPECT_EQ(cp932::EncodeLossy(c.text), c.lossy) << c.text.toStdString();
+    }
+    // All of ASCII is CP932, byte for byte.
+    QString ascii;
+    for (int u = 0; u < 0x80; ++u)
+        ascii += QChar(u);
+    QByteArray out;
+    ASSERT_TRUE(cp932::Encode(ascii, out));
+    EXPECT_EQ(out, ascii.toLatin1());
+}
+
 TEST(Cp932Test, DecodesGarbageWithoutLosingBytesAfterIt)
 {
     // A lone lead byte in the middle and at the end.
     const QString s = cp932::Decode(QByteArray("A\x82" "B\x81", 4));
     EXPECT_TRUE(s.startsWith(u'A'));
     EXPECT_TRUE(s.contains(u'B'));
+}
+
+// A megabyte that is mostly not CP932: bytes that are never CP932, lead bytes with a trail
+// that does not fit, a lead byte cut off at the end, mixed with good characters. Every
+// bad byte must come out as exactly one U+FFFD and everything after it decoded as before.
+TEST(Cp932Test, DecodesAMegabyteOfBadBytesAccountingForEveryByte)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } pieces[] = {
+        {QByteArray("\x80"), QStringLiteral("\uFFFD")},
+        {QByteArray("\xFF\xFE"), QStringLiteral("\uFFFD\uFFFD")},
+        {QByteArray("\xA0"), QStringLiteral("\uFFFD")},
+        {QByteArray("\xFD"), QStringLiteral("\uFFFD")},
+        {QByteArray("\x82\x20"), QStringLiteral("\uFFFD ")}, // the space is not eaten
+        {QByteArray("\x81\x0A"), QStringLiteral("\uFFFD\n")},
+        {QByteArray("A"), QStringLiteral("A")},
+        {QByteArray("\x82\xA0"), QStringLiteral("あ")},
+        {QByteArray("\xB1"), QStringLiteral("ｱ")},
+    };
+    QByteArray bytes;
+    QString expected;
+    quint32 seed = 12345;
+    while (bytes.size() < 1024 * 1024) {
+        seed = seed * 1103515245u + 12345u;
+        // Mostly bad pieces: the good ones are one in four.
+        const int k = (seed >> 16) % 4 == 0 ? 6 + int((seed >> 8) % 3) : int((seed >> 20) % 6);
+        bytes += pieces[k].bytes;
+        expected += pieces[k].text;
+    }
+    bytes += '\x81';
+    expected += QChar(0xFFFD);
+
+    const QString got = cp932::Decode(bytes);
+    ASSERT_EQ(got.size(), expected.size());
+    const qsizetype firstDifference = std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
+    EXPECT_EQ(firstDifference, got.size()) << "decoding differs from character " << firstDifference;
 }
 
 TEST(Cp932Test, TruncatesWithoutSplittingACharacter)
