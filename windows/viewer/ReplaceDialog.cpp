@@ -172,18 +172,25 @@ void ReplaceDialog::replaceAll()
     QPlainTextEdit *box = viewerBox();
     if (!box)
         return;
-    const std::vector<int> matches = search::ReplaceAllMatches(BoxText(box), needle);
+    const QString text = BoxText(box);
+    const std::vector<int> matches = search::ReplaceAllMatches(text, needle);
     if (!matches.empty()) {
-        QTextCursor c = box->textCursor();
-        c.beginEditBlock(); // one undo step for the whole replacement
-        int shift = 0;
+        // The stretch from the first match to the end of the last, rebuilt once and put in
+        // with one edit: one undo step, and no document edit per match.
+        const int first = matches.front();
+        const int end = matches.back() + int(needle.size());
+        QString middle;
+        middle.reserve(end - first + qsizetype(matches.size()) * (replacement.size() - needle.size()));
+        int from = first;
         for (const int at : matches) {
-            c.setPosition(at + shift);
-            c.setPosition(at + shift + int(needle.size()), QTextCursor::KeepAnchor);
-            c.insertText(replacement);
-            shift += int(replacement.size()) - int(needle.size());
+            middle.append(QStringView(text).mid(from, at - from));
+            middle.append(replacement);
+            from = at + int(needle.size());
         }
-        c.endEditBlock();
+        QTextCursor c = box->textCursor();
+        c.setPosition(first);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.insertText(middle);
         box->setTextCursor(c); // the caret after the last replacement
     }
     if (session_.messages)

@@ -109,6 +109,7 @@ TEST_F(ReplaceDialogTest, ReplaceAll)
         {"abc  abc  x", 0, "  abc  ", "-", "abc-x", false}, // the search text with its spaces
         {"あいあ", 0, "あ", "ア", "アいア", false},
         {"abc", 0, "z", "y", "abc", false},
+        {"a\r\nb\r\n\r\nab", 0, "a", "xy", "xy\r\nb\r\n\r\nxyb", false}, // lines between the matches kept
     };
     for (const Case &c : cases) {
         messages.clear();
