@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include <cstring>
+
 // Resources of a static library must be registered by hand, from the global namespace.
 static void registerArtwork() { Q_INIT_RESOURCE(artwork); }
 
@@ -21,6 +23,16 @@ QPixmap Artwork(const char *name)
     QImageReader reader(QStringLiteral(":/artwork/") + QLatin1String(name), "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+QImage ArtworkPixels(const char *name)
+{
+    for (int i = 0; i < kEmbeddedPixelsCount; ++i) {
+        const EmbeddedPixels &p = kEmbeddedPixels[i];
+        if (std::strcmp(p.name, name) == 0)
+            return QImage(p.bits, p.width, p.height, p.bytesPerLine, p.format);
+    }
+    return QImage();
 }
 
 QIcon ProgramIcon()

@@ -7,9 +7,11 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,28 +37,27 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
                           Qt::WindowCloseButtonHint),
       session_(session)
 {
-    InitArtwork();
     setObjectName(QString::fromLatin1(kName));
     setWindowTitle(QStringLiteral("Tesseram"));
-    setWindowIcon(ProgramIcon());
 
     // 1. Twips per pixel, before anything is laid out in twips.
     session_.twips = Twips::FromScreen();
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(kClientWidth), t.toPxY(kClientHeight));
-    background_ = Artwork("start-background.png");
+    background_ = ArtworkPixels("start-background.png");
 
     const QPoint sink(t.toPxX(20), t.toPxY(20));
     Image1 = new PressLabel(sink, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(Artwork("start-picture.png"));
+    Image1->setPixmap(QPixmap::fromImage(ArtworkPixels("start-picture.png")));
     Image1->setScaledContents(true);
     PlaceTwips(Image1, t, 680, 2160, 1920, 1560);
 
     Label1 = new PressLabel(sink, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(kByeCaption);
+    // The font before the text, so that no text is ever laid out in the default font.
     Label1->setFont(DesignFont(kTimes, 18, true, true));
+    Label1->setText(kByeCaption);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setLineWidth(1);
     Label1->setAlignment(Qt::AlignCenter);
@@ -68,7 +69,7 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(Artwork("pointer.png"));
+    Image2->setPixmap(QPixmap::fromImage(ArtworkPixels("pointer.png")));
     Image2->hide();
 
     // 2. Placed at its own size: a third of the free height above, no clamping.
@@ -144,7 +145,16 @@ void StartWindow::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     if (!background_.isNull())
-        p.drawPixmap(rect(), background_);
+        p.drawImage(rect(), background_);
+    // The icon is decoded once the window shows: nothing before the first paint waits for it.
+    if (!iconSet_) {
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] {
+            const QIcon icon = ProgramIcon();
+            QApplication::setWindowIcon(icon);
+            setWindowIcon(icon);
+        });
+    }
 }
 
 } // namespace tess

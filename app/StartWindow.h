@@ -3,6 +3,7 @@
 // from its picture and ends the program after the exit question.
 #include "storage/Paths.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -45,7 +46,8 @@ private:
     void openDesignWindow();
 
     Session &session_;
-    QPixmap background_;
+    QImage background_;
+    bool iconSet_ = false;
 };
 
 } // namespace tess

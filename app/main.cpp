@@ -1,5 +1,4 @@
 // Start-up: makes the one session, wires every window into it and shows the start window.
-#include "app/Artwork.h"
 #include "app/CommandLine.h"
 #include "app/StartWindow.h"
 #include "app/PressLabel.h"
@@ -57,7 +56,6 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     tess::RegisterFontSubstitutions();
     tess::InstallAltLetterGuard();
-    app.setWindowIcon(tess::ProgramIcon());
 
     tess::QtMessages messages;
     tess::Session session;
