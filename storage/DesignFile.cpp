@@ -10,8 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tess {
 namespace {
@@ -24,14 +26,20 @@ using records::Get32;
 using records::Put16;
 using records::Put32;
 
-void writeRecord(char *rec, const Block &block, records::GlyphEncoder &glyphs)
+// Writes all twelve bytes of the record, the padding included.
+inline void writeRecord(char *rec, const Block &block, records::GlyphEncoder &glyphs)
 {
-    const QByteArray &glyph = glyphs.bytes(block.glyph);
-    std::fill(rec, rec + kRecordSize, '\0');
-    Put16(rec + 2, quint16(block.kind));
-    Put16(rec + 4, quint16(glyph.size()));
-    std::copy(glyph.begin(), glyph.end(), rec + 6);
-    Put32(rec + 6 + glyph.size(), block.colour);
+    const records::GlyphBytes glyph = glyphs.bytes(block.glyph);
+    // Put together in two registers and stored at once: the glyph's bytes from offset 6,
+    // the colour straight after them, zeros elsewhere.
+    const quint64 tail = quint64(quint8(glyph.bytes[0])) | (quint64(quint8(glyph.bytes[1])) << 8) |
+                         (quint64(block.colour) << (8 * glyph.length));
+    const quint64 low = (quint64(quint16(block.kind)) << 16) | (quint64(glyph.length) << 32) | (tail << 48);
+    const quint32 high = quint32(tail >> 16);
+    const quint64 lowLe = qToLittleEndian(low);
+    const quint32 highLe = qToLittleEndian(high);
+    std::memcpy(rec, &lowLe, 8);
+    std::memcpy(rec + 8, &highLe, 4);
 }
 
 enum class RecordRead { Ok, Missing, Repaired };
@@ -171,15 +179,18 @@ QByteArray DesignRecord(const Block &block)
 QByteArray DesignRecords(const Design &design)
 {
     const int count = qMax(0, design.BlockCount());
-    QByteArray out(qsizetype(count) * kRecordSize, '\0');
-    const Block empty;
+    QByteArray out(qsizetype(count) * kRecordSize, Qt::Uninitialized); // every byte is written below
     records::GlyphEncoder glyphs;
-    for (int k = 0; k < count; ++k) {
-        // A Design always holds BlockCount blocks; should it not, the missing ones are empty
-        // rather than read from beyond the array.
-        const Block &b = size_t(k) < design.DesignBlocks.size() ? design.DesignBlocks[size_t(k)] : empty;
-        writeRecord(out.data() + qsizetype(k) * kRecordSize, b, glyphs);
-    }
+    // A Design always holds BlockCount blocks; should it not, the missing ones are empty
+    // rather than read from beyond the array.
+    const int present = int(qMin<size_t>(size_t(count), design.DesignBlocks.size()));
+    const Block *blocks = design.DesignBlocks.data();
+    char *rec = out.data();
+    for (int k = 0; k < present; ++k, rec += kRecordSize)
+        writeRecord(rec, blocks[k], glyphs);
+    const Block empty;
+    for (int k = present; k < count; ++k, rec += kRecordSize)
+        writeRecord(rec, empty, glyphs);
     return out;
 }
 

@@ -44,14 +44,14 @@ QByteArray PartRecords(const PartState &part)
     for (int k = 0; k < count; ++k) {
         char *rec = out.data() + qsizetype(k) * kRecordSize;
         const Block &b = size_t(k) < part.PartBuffer.size() ? part.PartBuffer[size_t(k)] : empty;
-        const QByteArray &glyph = glyphs.bytes(b.glyph);
+        const records::GlyphBytes glyph = glyphs.bytes(b.glyph);
         Put16(rec, quint16(part.PartLastIndex));
         Put16(rec + 2, quint16(part.PartWidth));
         Put16(rec + 4, quint16(part.PartHeight));
         Put16(rec + 6, quint16(b.kind));
-        Put16(rec + 8, quint16(glyph.size()));
-        std::copy(glyph.begin(), glyph.end(), rec + 10);
-        Put32(rec + 10 + glyph.size(), b.colour);
+        Put16(rec + 8, quint16(glyph.length));
+        std::copy(glyph.bytes, glyph.bytes + glyph.length, rec + 10);
+        Put32(rec + 10 + glyph.length, b.colour);
     }
     return out;
 }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
+
 namespace tess::records {
 
 inline void Put16(char *p, quint16 v)
@@ -33,29 +35,71 @@ inline quint32 Get32(const char *p)
     return v;
 }
 
-// Glyph -> the bytes a record keeps for it.
+// The 0 to 2 bytes a record keeps for a glyph.
+struct GlyphBytes {
+    char bytes[2] = {0, 0};
+    int length = 0;
+};
+
+// Zero pages until used: only the pages of the units a design holds are ever touched.
+inline std::atomic<quint32> gUnitTable[0x10000];
+
+// Glyph -> the bytes a record keeps for it. A glyph of one UTF-16 unit (nearly every one)
+// is looked up in a table kept for the whole process, one entry per unit: the answer never
+// changes, and a save then costs no hashing, copying or allocation per block.
 class GlyphEncoder {
 public:
-    const QByteArray &bytes(const QString &glyph)
+    GlyphBytes bytes(const QString &glyph)
     {
-        // Both blocks of a pair, and runs of one glyph, follow each other.
-        if (lastBytes_ && glyph == last_)
-            return *lastBytes_;
-        auto it = cache_.constFind(glyph);
-        if (it == cache_.constEnd())
-            it = cache_.insert(glyph, StoredGlyph(glyph));
-        last_ = glyph;
-        lastBytes_ = &*it; // valid until the next insert, which sets it again
-        return *lastBytes_;
+        if (glyph.size() == 1) {
+            const quint32 v = unitTable()[glyph.front().unicode()].load(std::memory_order_relaxed);
+            if (v != 0)
+                return unpack(v);
+        }
+        return firstTime(glyph);
     }
 
 private:
-    QHash<QString, QByteArray> cache_;
-    QString last_;
-    const QByteArray *lastBytes_ = nullptr;
+    Q_NEVER_INLINE GlyphBytes firstTime(const QString &glyph)
+    {
+        if (glyph.size() == 1) {
+            const quint32 v = pack(StoredGlyph(glyph));
+            unitTable()[glyph.front().unicode()].store(v, std::memory_order_relaxed);
+            return unpack(v);
+        }
+        auto it = cache_.constFind(glyph);
+        if (it == cache_.constEnd())
+            it = cache_.insert(glyph, unpack(pack(StoredGlyph(glyph))));
+        return *it;
+    }
+
+    // Bit 24 marks a known entry, the length sits in bits 16 to 23, the bytes below.
+    static quint32 pack(const QByteArray &b)
+    {
+        const int n = int(qMin<qsizetype>(b.size(), 2));
+        quint32 v = (1u << 24) | (quint32(n) << 16);
+        if (n > 0)
+            v |= quint32(quint8(b[0]));
+        if (n > 1)
+            v |= quint32(quint8(b[1])) << 8;
+        return v;
+    }
+    static GlyphBytes unpack(quint32 v)
+    {
+        GlyphBytes g;
+        g.length = int((v >> 16) & 0xFF);
+        g.bytes[0] = char(v & 0xFF);
+        g.bytes[1] = char((v >> 8) & 0xFF);
+        return g;
+    }
+    static std::atomic<quint32> *unitTable() { return gUnitTable; }
+
+    QHash<QString, GlyphBytes> cache_;
 };
 
-// The 0 to 2 bytes of a record's glyph -> the glyph.
+// The 0 to 2 bytes of a record's glyph -> the glyph. A small table indexed by the bytes
+// answers the glyphs a design repeats; the hash behind it keeps every other one, so no
+// glyph is decoded twice in one read.
 class GlyphDecoder {
 public:
     const QString &text(const char *p, int length)
@@ -65,13 +109,26 @@ public:
             key |= quint32(quint8(p[0])) << 8;
         if (length > 1)
             key |= quint8(p[1]);
+        Slot &slot = slots_[(key * 2654435761u) >> (32 - kSlotBits)];
+        if (slot.used && slot.key == key)
+            return slot.text;
         auto it = cache_.constFind(key);
         if (it == cache_.constEnd())
             it = cache_.insert(key, cp932::Decode(QByteArray(p, length)));
-        return *it;
+        slot.used = true;
+        slot.key = key;
+        slot.text = *it;
+        return slot.text;
     }
 
 private:
+    static constexpr int kSlotBits = 8;
+    struct Slot {
+        bool used = false;
+        quint32 key = 0;
+        QString text;
+    };
+    Slot slots_[1 << kSlotBits];
     QHash<quint32, QString> cache_;
 };
 
