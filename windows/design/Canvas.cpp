@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tess {
 
@@ -33,13 +34,62 @@ CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent)
     resetImage(QSize(1, 1));
 }
 
-void CanvasWidget::resetImage(const QSize &size)
+void CanvasWidget::resetImage(const QSize &size, bool blank)
 {
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    if (blank)
+        image_.fill(Qt::white);
     pending_ = QRect();
     gridWhole_ = false;
     resize(image_.size());
+    update();
+}
+
+void CanvasWidget::showBlocks(int xSize, int ySize, const std::vector<Block> &blocks)
+{
+    const int width = image_.width(), height = image_.height();
+    const QRgb white = QColor(Qt::white).rgb();
+    const QRgb grey = QColorOf(kGridColour).rgb();
+    const bool whole = xSize > 0 && ySize > 0 && blocks.size() >= size_t(xSize) * size_t(ySize);
+    // The grid's last line stands at x = 10 * xSize and y = 20 * ySize, inside the picture.
+    const int gridRight = whole ? qMin(width - 1, 10 * xSize) : -1;
+    const int gridBottom = whole ? qMin(height - 1, 20 * ySize) : -1;
+    uchar *bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const auto line = [&](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
+    for (int y = 0; y < height; ++y) {
+        QRgb *out = line(y);
+        if (y > gridBottom) {
+            std::fill(out, out + width, white);
+            continue;
+        }
+        if (y % 20 == 0) {
+            std::fill(out, out + gridRight + 1, grey);
+            std::fill(out + gridRight + 1, out + width, white);
+            continue;
+        }
+        if (y % 20 != 1) { // the rows of one block row are all alike
+            std::memcpy(out, line(y - 1), size_t(width) * sizeof(QRgb));
+            continue;
+        }
+        const Block *row = blocks.data() + size_t(y / 20) * size_t(xSize);
+        for (int x = 0; x <= gridRight; x += 10) {
+            out[x] = grey;
+            const int c = x / 10;
+            if (c < xSize)
+                std::fill(out + x + 1, out + qMin(x + 10, width), RgbOf(row[c].colour));
+        }
+        std::fill(out + gridRight + 1, out + width, white);
+    }
+    pending_ = QRect();
+    gridWhole_ = true;
+    update();
+}
+
+void CanvasWidget::clearToWhite()
+{
+    image_.fill(Qt::white);
+    gridWhole_ = false;
     update();
 }
 

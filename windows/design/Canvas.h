@@ -1,6 +1,7 @@
 #pragma once
 // The canvas Picture1: an image of block colours under the grey grid, and the few
 // shapes drawn over it (selection rectangle, guide line, cross lines, check markers).
+#include "model/Block.h"
 #include "model/Edit.h"
 #include "windows/common/Colours.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QMouseEvent;
 
@@ -22,8 +24,14 @@ class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(QWidget *parent = nullptr);
 
-    // A new white image of the given size (the widget takes the same size).
-    void resetImage(const QSize &size);
+    // A new white image of the given size (the widget takes the same size). With blank
+    // false its pixels are left as they come: the caller paints every one of them next.
+    void resetImage(const QSize &size, bool blank = true);
+    // Every pixel of the image from the blocks of a Design, row by row, grid included:
+    // what painting each block and then the grid gives, written once.
+    void showBlocks(int xSize, int ySize, const std::vector<Block> &blocks);
+    // The whole image white, as copying a white picture over it does (no grid).
+    void clearToWhite();
     const QImage &image() const { return image_; }
     // Copies a picture onto the canvas at a pixel position (undo, part placement).
     void drawImageAt(const QImage &picture, const QPoint &at);

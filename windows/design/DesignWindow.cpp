@@ -402,7 +402,7 @@ void DesignWindow::Private::toggleRealtime()
     }
 }
 
-void DesignWindow::Private::layoutCanvas()
+void DesignWindow::Private::layoutCanvas(bool blank)
 {
     CanvasLayoutInput in;
     in.xSize = design().XSize;
@@ -423,7 +423,7 @@ void DesignWindow::Private::layoutCanvas()
     PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
     HScroll1->setValue(0);
     VScroll1->setValue(0);
-    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)));
+    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)), blank);
     Picture1->move(0, 0);
     if (r.hScrollEnabled) {
         HScroll1->setEnabled(true);
@@ -489,9 +489,8 @@ void DesignWindow::Private::showOpened()
     txtY->setText(QString::number(d.YSize));
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
-    layoutCanvas();
-    paint(EveryBlockPaints(d));
-    drawGrid();
+    layoutCanvas(false);
+    Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
     blankUndoPicture();
     enableForDesign(false);
     Command2->setEnabled(false);
@@ -500,7 +499,10 @@ void DesignWindow::Private::showOpened()
 void DesignWindow::Private::undo()
 {
     BusyCursor busy;
-    Picture1->drawImageAt(picUndo, QPoint(0, 0));
+    if (undoBlank)
+        Picture1->clearToWhite();
+    else
+        Picture1->drawImageAt(picUndo, QPoint(0, 0));
     Picture1->repaint();
     UndoBlocksRestore(design());
     mode.ButtonHeld = false;

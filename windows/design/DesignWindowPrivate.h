@@ -106,6 +106,7 @@ struct DesignWindow::Private {
     DottedLine *Line1 = nullptr, *CrossX = nullptr, *CrossY = nullptr;
     QLabel *lblText = nullptr;
     QImage picUndo;
+    bool undoBlank = true;
     QTimer *Timer1 = nullptr;
 
     QHash<QString, QAction *> actions;
@@ -157,14 +158,17 @@ struct DesignWindow::Private {
     void snapshot()
     {
         picUndo = Picture1->image().copy();
+        undoBlank = false;
         TakeUndoSnapshot(design());
     }
+    // The undo picture is a white canvas; kept as a flag, not as a picture of white pixels.
     void blankUndoPicture()
     {
-        picUndo = QImage(Picture1->image().size(), QImage::Format_RGB32);
-        picUndo.fill(Qt::white);
+        picUndo = QImage();
+        undoBlank = true;
     }
-    void layoutCanvas();
+    // blank false: the caller paints every pixel of the new picture itself.
+    void layoutCanvas(bool blank = true);
     void enableForDesign(bool bySet);
 
     // --- commands

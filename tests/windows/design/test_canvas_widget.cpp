@@ -57,4 +57,35 @@ TEST(CanvasPicture, GridAfterACopiedPictureIsWholeAgain)
 }
 
 } // namespace
+// Opening writes the picture in one pass; it must be exactly what painting every block and
+// then the grid gives, also where the picture is larger or smaller than the grid.
+TEST(CanvasPicture, BlocksShownInOnePassMatchPaintingEachThenTheGrid)
+{
+    const struct {
+        int x, y;
+        QSize picture;
+    } cases[] = {{7, 5, QSize(95, 130)}, {1, 1, QSize(11, 21)}, {4, 3, QSize(38, 50)}};
+    for (const auto &c : cases) {
+        std::vector<Block> blocks;
+        Paints paints;
+        for (int r = 0; r < c.y; ++r)
+            for (int col = 0; col < c.x; ++col) {
+                const Colour colour = Colour(0x00102030 + 0x00050301 * Colour(r * c.x + col));
+                blocks.push_back(Block{BLOCK_HALF, QStringLiteral("A"), colour});
+                paints.push_back(Paint{col, r, col, r, colour});
+            }
+        CanvasWidget painted;
+        painted.resetImage(c.picture);
+        painted.paintBlocks(paints);
+        painted.drawGrid(c.x, c.y);
+        CanvasWidget shown;
+        shown.resetImage(c.picture, false);
+        shown.showBlocks(c.x, c.y, blocks);
+        ASSERT_EQ(shown.image().size(), painted.image().size());
+        for (int y = 0; y < c.picture.height(); ++y)
+            for (int x = 0; x < c.picture.width(); ++x)
+                ASSERT_EQ(At(shown, x, y), At(painted, x, y)) << c.x << "x" << c.y << " at " << x << "," << y;
+    }
+}
+
 } // namespace tess
