@@ -7,7 +7,32 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 namespace tess {
+
+// What must go before the application does (fixtures holding windows), in reverse order.
+inline std::vector<std::function<void()>> &BeforeApplicationEnds()
+{
+    static std::vector<std::function<void()>> cleanups;
+    return cleanups;
+}
+
+// A fixture shared by several benchmarks, made on first use and destroyed while the
+// application still exists.
+template <class T> T &SharedFixture()
+{
+    static T *fixture = nullptr;
+    if (!fixture) {
+        fixture = new T;
+        BeforeApplicationEnds().push_back([] {
+            delete fixture;
+            fixture = nullptr;
+        });
+    }
+    return *fixture;
+}
 
 // keepChosenPlatform leaves a QT_QPA_PLATFORM set by the caller (a real display) alone.
 inline int RunWidgetBenchmarks(int argc, char **argv, bool keepChosenPlatform = false)
@@ -19,6 +44,10 @@ inline int RunWidgetBenchmarks(int argc, char **argv, bool keepChosenPlatform = 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    auto &cleanups = BeforeApplicationEnds();
+    for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it)
+        (*it)();
+    cleanups.clear();
     return 0;
 }
 

@@ -54,11 +54,7 @@ struct Fixture {
     }
 };
 
-Fixture &Shared()
-{
-    static Fixture f;
-    return f;
-}
+Fixture &Shared() { return SharedFixture<Fixture>(); }
 
 void BM_FullRepaint99x99(benchmark::State &state)
 {

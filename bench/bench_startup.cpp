@@ -117,7 +117,11 @@ void BM_StartupToFirstPaint(benchmark::State &state)
         state.counters[std::string(p.name) + "_kB"] = median(p.peakKb);
     }
 }
-BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+// TESS_BENCH_QUICK (CI: does it still run?) takes three turns instead of forty.
+BENCHMARK(BM_StartupToFirstPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(std::getenv("TESS_BENCH_QUICK") ? 3 : 40);
 
 } // namespace
 

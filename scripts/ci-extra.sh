@@ -29,3 +29,17 @@ for f in "$fuzzdir"/fuzz/fuzz_*; do
   ASAN_OPTIONS=detect_leaks=0 "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$fuzzdir/" "$corpus" 2>&1 | tail -n 3
 done
+
+echo "== benchmarks, one short repetition each: one that crashes or reports an error fails CI"
+benchdir="$root/build"
+bash "$root/scripts/build.sh" "$benchdir"
+for b in "$benchdir"/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
+  name="$(basename "$b")"
+  log="$benchdir/$name.ci.log"
+  if ! QT_QPA_PLATFORM=offscreen TESS_BENCH_QUICK=1 "$b" --benchmark_min_time=0.001 --benchmark_repetitions=1 >"$log" 2>&1 \
+      || grep -q "ERROR OCCURRED" "$log"; then
+    echo "-- $name failed:"; tail -n 20 "$log"; exit 1
+  fi
+  echo "-- $name ok"
+done
