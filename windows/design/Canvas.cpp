@@ -45,17 +45,15 @@ void CanvasWidget::resetImage(const QSize &size, bool blank)
     update();
 }
 
-void CanvasWidget::showBlocks(int xSize, int ySize, const std::vector<Block> &blocks)
+void WriteBlockPicture(QImage &image, int xSize, int ySize, const Block *blocks, size_t count, QRgb grey)
 {
-    const int width = image_.width(), height = image_.height();
-    const QRgb white = QColor(Qt::white).rgb();
-    const QRgb grey = QColorOf(kGridColour).rgb();
-    const bool whole = xSize > 0 && ySize > 0 && blocks.size() >= size_t(xSize) * size_t(ySize);
-    // The grid's last line stands at x = 10 * xSize and y = 20 * ySize, inside the picture.
-    const int gridRight = whole ? qMin(width - 1, 10 * xSize) : -1;
-    const int gridBottom = whole ? qMin(height - 1, 20 * ySize) : -1;
-    uchar *bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const int width = image.width(), height = image.height();
+    const QRgb white = 0xFFFFFFFF;
+    const bool any = xSize > 0 && ySize > 0;
+    const int gridRight = any ? qMin(width - 1, 10 * xSize) : -1;
+    const int gridBottom = any ? qMin(height - 1, 20 * ySize) : -1;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     const auto line = [&](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
     for (int y = 0; y < height; ++y) {
         QRgb *out = line(y);
@@ -68,19 +66,26 @@ void CanvasWidget::showBlocks(int xSize, int ySize, const std::vector<Block> &bl
             std::fill(out + gridRight + 1, out + width, white);
             continue;
         }
-        if (y % 20 != 1) { // the rows of one block row are all alike
+        if (y % 20 != 1) { // the pixel rows of one block row are all alike
             std::memcpy(out, line(y - 1), size_t(width) * sizeof(QRgb));
             continue;
         }
-        const Block *row = blocks.data() + size_t(y / 20) * size_t(xSize);
+        const size_t first = size_t(y / 20) * size_t(xSize);
         for (int x = 0; x <= gridRight; x += 10) {
             out[x] = grey;
             const int c = x / 10;
-            if (c < xSize)
-                std::fill(out + x + 1, out + qMin(x + 10, width), RgbOf(row[c].colour));
+            if (c < xSize) {
+                const size_t k = first + size_t(c);
+                std::fill(out + x + 1, out + qMin(x + 10, width), k < count ? RgbOf(blocks[k].colour) : white);
+            }
         }
         std::fill(out + gridRight + 1, out + width, white);
     }
+}
+
+void CanvasWidget::showBlocks(int xSize, int ySize, const std::vector<Block> &blocks)
+{
+    WriteBlockPicture(image_, xSize, ySize, blocks.data(), blocks.size(), QColorOf(kGridColour).rgb());
     pending_ = QRect();
     gridWhole_ = true;
     update();
@@ -95,12 +100,22 @@ void CanvasWidget::clearToWhite()
 
 void CanvasWidget::drawImageAt(const QImage &picture, const QPoint &at)
 {
-    {
+    const QRect target = QRect(at, picture.size()).intersected(image_.rect());
+    if (target.isEmpty())
+        return;
+    if (picture.format() == image_.format()) {
+        // Row by row: the picture's pixels are the canvas's, nothing to convert or blend.
+        const qsizetype bytes = qsizetype(target.width()) * 4;
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::memcpy(image_.scanLine(y) + qsizetype(target.left()) * 4,
+                        picture.constScanLine(y - at.y()) + qsizetype(target.left() - at.x()) * 4, size_t(bytes));
+    } else {
         QPainter p(&image_);
         p.drawImage(at, picture);
     }
-    gridWhole_ = false;
-    update(QRect(at, picture.size()));
+    // The picture covers grid lines only inside its rectangle (all of it, for undo).
+    pending_ = pending_.united(target);
+    update(target);
 }
 
 void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
@@ -131,9 +146,12 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
 {
     if (xSize <= 0 || ySize <= 0)
         return; // no Design: no grid, not even its corner
+    // Nothing painted since a whole grid (a click with no character chosen): it still stands.
+    if (gridWhole_ && pending_.isNull())
+        return;
     // Block paints cover grid lines only where they fell; a picture copied in may have
     // covered them anywhere.
-    const QRect dirty = (pending_.isNull() || !gridWhole_) ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
+    const QRect dirty = !gridWhole_ ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
     const QRect clip = dirty.intersected(image_.rect());
     const int w = xSize * 10, h = ySize * 20;
     const int yTop = clip.top(), yEnd = qMin(clip.bottom(), h);

@@ -19,6 +19,12 @@ namespace tess {
 
 constexpr Colour kGridColour = 0x00808080;
 
+// Writes every pixel of an RGB32 image once, row by row: blocks of 10 x 20 pixels in their
+// colours with grid lines of one pixel between and around them (the grid ends at x = 10 *
+// xSize and y = 20 * ySize), white outside. A block the array does not hold is white.
+// The same picture as filling each block and then drawing the grid, without the overdraw.
+void WriteBlockPicture(QImage &image, int xSize, int ySize, const Block *blocks, size_t count, QRgb grid);
+
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:

@@ -30,19 +30,78 @@ QString RowName(int ku)
     return name.isEmpty() ? QStringLiteral("%1区").arg(ku) : QStringLiteral("%1区 %2").arg(ku).arg(name);
 }
 
-// One decoded character that CP932 stores at exactly this code; empty otherwise.
-QString Exact(const QByteArray &bytes)
+// Shown characters only: no control codes, nothing of the user-defined area.
+bool Shown(QChar c)
 {
-    const QString s = cp932::Decode(bytes);
-    if (s.size() != 1 || s.at(0) == QChar(0xFFFD))
-        return {};
-    const ushort u = s.at(0).unicode();
-    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= 0xE000 && u <= 0xF8FF))
-        return {}; // control codes and the user-defined area show nothing
-    QByteArray back;
-    if (!cp932::Encode(s, back) || back != bytes)
-        return {};
-    return s;
+    const ushort u = c.unicode();
+    return !(u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= 0xE000 && u <= 0xF8FF) || u == 0xFFFD);
+}
+
+// Every candidate code in the order of the map: one-byte codes, then lead by lead.
+std::vector<quint16> CandidateCodes()
+{
+    std::vector<quint16> codes;
+    for (int b = 0x20; b <= 0xDF; ++b)
+        codes.push_back(quint16(b));
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+            if (trail != 0x7F)
+                codes.push_back(quint16(lead << 8 | trail));
+    }
+    return codes;
+}
+
+void AppendCode(QByteArray &bytes, quint16 code)
+{
+    if (code > 0xFF)
+        bytes += char(code >> 8);
+    bytes += char(code & 0xFF);
+}
+
+// The character CP932 stores at exactly each code, or an empty string. All codes go through
+// the converter in one call each way, each followed by a NUL: NUL is never part of a
+// two-byte code, so a code that is not CP932 cannot run into the next one.
+std::vector<QString> ExactCharacters(const std::vector<quint16> &codes)
+{
+    QByteArray all;
+    all.reserve(qsizetype(codes.size()) * 3);
+    for (quint16 code : codes) {
+        AppendCode(all, code);
+        all += '\0';
+    }
+    const QString decoded = cp932::Decode(all);
+    std::vector<QString> glyphs(codes.size());
+    QString candidates; // each one-character result, NUL after each, for the way back
+    std::vector<size_t> which;
+    qsizetype from = 0;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const qsizetype nul = decoded.indexOf(QChar(0), from);
+        if (nul < 0)
+            break;
+        if (nul - from == 1 && Shown(decoded.at(from))) {
+            candidates += decoded.at(from);
+            candidates += QChar(0);
+            which.push_back(i);
+        }
+        from = nul + 1;
+    }
+    // A character must encode back to its own code: the second codes of the duplicated
+    // extension characters encode to the first and are left out.
+    const QByteArray back = cp932::EncodeLossy(candidates);
+    qsizetype at = 0;
+    for (size_t k = 0; k < which.size(); ++k) {
+        const qsizetype nul = back.indexOf('\0', at);
+        if (nul < 0)
+            break;
+        QByteArray own;
+        AppendCode(own, codes[which[k]]);
+        if (back.mid(at, nul - at) == own)
+            glyphs[which[k]] = candidates.at(qsizetype(2 * k));
+        at = nul + 1;
+    }
+    return glyphs;
 }
 
 } // namespace
@@ -54,32 +113,30 @@ QString CodeText(quint16 code)
 
 std::vector<CharMapRow> BuildCharMap()
 {
+    const std::vector<quint16> codes = CandidateCodes();
+    const std::vector<QString> glyphs = ExactCharacters(codes);
     std::vector<CharMapRow> rows;
-    CharMapRow single{0, RowName(0), {}};
-    for (int b = 0x20; b <= 0xDF; ++b) {
-        const QString g = Exact(QByteArray(1, char(b)));
-        if (!g.isEmpty())
-            single.entries.push_back({quint16(b), g});
-    }
-    rows.push_back(std::move(single));
-
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        if (lead > 0x9F && lead < 0xE0)
+    // Row 0 holds the one-byte codes; each lead byte makes two JIS rows, by trail byte.
+    const auto rowOf = [](quint16 code) {
+        if (code <= 0xFF)
+            return 0;
+        const int lead = code >> 8, trail = code & 0xFF;
+        return (lead - (lead < 0xA0 ? 0x81 : 0xC1)) * 2 + 1 + (trail >= 0x9F ? 1 : 0);
+    };
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (glyphs[i].isEmpty())
             continue;
-        const int firstKu = (lead - (lead < 0xA0 ? 0x81 : 0xC1)) * 2 + 1;
-        CharMapRow halves[2] = {{firstKu, RowName(firstKu), {}}, {firstKu + 1, RowName(firstKu + 1), {}}};
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            if (trail == 0x7F)
-                continue;
-            char two[2] = {char(lead), char(trail)};
-            const QString g = Exact(QByteArray(two, 2));
-            if (!g.isEmpty())
-                halves[trail >= 0x9F ? 1 : 0].entries.push_back({quint16(lead << 8 | trail), g});
-        }
-        for (CharMapRow &r : halves)
-            if (!r.entries.empty())
-                rows.push_back(std::move(r));
+        const int ku = rowOf(codes[i]);
+        if (rows.empty() || rows.back().ku != ku)
+            rows.push_back(CharMapRow{ku, RowName(ku), {}});
+        rows.back().entries.push_back({codes[i], glyphs[i]});
     }
+    return rows;
+}
+
+const std::vector<CharMapRow> &CharMap()
+{
+    static const std::vector<CharMapRow> rows = BuildCharMap();
     return rows;
 }
 

@@ -21,6 +21,8 @@ struct CharMapRow {
 // Decodes every valid code once. A code whose character encodes back to another code
 // (the duplicated extension characters) is left out, so each character appears once.
 std::vector<CharMapRow> BuildCharMap();
+// The map, built on first use and kept for the life of the program: it never changes.
+const std::vector<CharMapRow> &CharMap();
 
 // The row and entry of a code, or of a character.
 struct CharMapPlace {

@@ -24,7 +24,6 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
     setObjectName(QString::fromLatin1(names::CharMap));
     const bool ja = p_.session.modes.japanese();
     setWindowTitle(ja ? QStringLiteral("文字一覧") : QStringLiteral("Character Map"));
-    rows_ = BuildCharMap();
 
     lstRows = new QListWidget(this);
     lstRows->setObjectName(QStringLiteral("lstRows"));

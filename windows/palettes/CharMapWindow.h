@@ -39,7 +39,7 @@ private:
     const CharMapEntry *entryAt(int tableRow, int column) const;
     QPoint cellOf(quint16 code) const; // column, line of the shown row
     Palettes &p_;
-    std::vector<CharMapRow> rows_;
+    const std::vector<CharMapRow> &rows_ = CharMap(); // shared by every opening
     int shownRow_ = -1;
 };
 

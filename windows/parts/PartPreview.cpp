@@ -4,6 +4,7 @@
 #include "storage/PartFile.h"
 #include "windows/common/Colours.h"
 #include "windows/common/Session.h"
+#include "windows/design/Canvas.h"
 #include "windows/design/DesignWindow.h"
 
 #include <QMouseEvent>
@@ -16,14 +17,6 @@ constexpr int kBlockW = 10;
 constexpr int kBlockH = 20;
 constexpr QRgb kGridBlack = 0xFF000000;
 
-void DrawPartGrid(QPainter &p, int w, int h)
-{
-    p.setPen(QColor::fromRgb(kGridBlack));
-    for (int x = 0; x <= w * kBlockW; x += kBlockW)
-        p.drawLine(x, 0, x, h * kBlockH);
-    for (int y = 0; y <= h * kBlockH; y += kBlockH)
-        p.drawLine(0, y, w * kBlockW, y);
-}
 } // namespace
 
 PartPreview::PartPreview(Session &session, DesignWindow &window, QWidget *canvas)
@@ -50,18 +43,7 @@ void PartPreview::showPart(const PartState &part)
     part_ = part;
     const int w = part.PartWidth, h = part.PartHeight;
     picture_ = QImage(w * kBlockW + 1, h * kBlockH + 1, QImage::Format_RGB32);
-    picture_.fill(Qt::white);
-    {
-        QPainter p(&picture_);
-        DrawPartGrid(p, w, h);
-        for (int i = 0; i < h; ++i)
-            for (int j = 0; j < w; ++j) {
-                const size_t k = size_t(i * w + j);
-                if (k < part.PartBuffer.size())
-                    p.fillRect(j * kBlockW, i * kBlockH, kBlockW, kBlockH, QColorOf(part.PartBuffer[k].colour));
-            }
-        DrawPartGrid(p, w, h);
-    }
+    WriteBlockPicture(picture_, w, h, part.PartBuffer.data(), part.PartBuffer.size(), kGridBlack);
     resize(picture_.size());
     // Let go wholly outside the canvas, it could never be seen, placed or cancelled again.
     if (parentWidget() && !geometry().intersects(parentWidget()->rect()))
@@ -77,10 +59,11 @@ void PartPreview::place()
     const int col = x() / kBlockW; // C++ division truncates toward zero
     const int row = y() / kBlockH;
     PlacePart(s_.ws.design, part_, col, row);
-    window_.drawImageAt(picture_.copy(0, 0, part_.PartWidth * kBlockW, part_.PartHeight * kBlockH),
-                        QPoint(col * kBlockW, row * kBlockH));
+    // The picture without its last grid line, shared rather than copied.
+    const QImage blocks(picture_.constBits(), part_.PartWidth * kBlockW, part_.PartHeight * kBlockH,
+                        picture_.bytesPerLine(), picture_.format());
+    window_.drawImageAt(blocks, QPoint(col * kBlockW, row * kBlockH));
     hide();
-    picture_.fill(Qt::white);
     move(0, 0);
     window_.drawGrid();
 }
@@ -95,7 +78,8 @@ void PartPreview::cancel()
 void PartPreview::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    if (!picture_.rect().contains(rect()))
+        p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, picture_);
 }
 

@@ -54,6 +54,21 @@ TEST(CanvasPicture, GridAfterACopiedPictureIsWholeAgain)
     canvas.drawGrid(10, 5);
     EXPECT_EQ(At(canvas, 90, 80), kGridColour);
     EXPECT_EQ(At(canvas, 100, 100), kGridColour);
+
+    // A smaller picture (a part, with its own black lines) covers the grid only where it
+    // lies: the next grid puts the grey lines back there and leaves the rest as it is.
+    QImage part(20, 20, QImage::Format_RGB32);
+    part.fill(QColor(0, 0, 0));
+    part.setPixelColor(5, 5, QColor(255, 0, 0));
+    canvas.drawImageAt(part, QPoint(30, 20));
+    EXPECT_EQ(At(canvas, 35, 25), 0x000000FFu);
+    EXPECT_EQ(At(canvas, 40, 30), 0x00000000u);
+    canvas.drawGrid(10, 5);
+    EXPECT_EQ(At(canvas, 40, 30), kGridColour);
+    EXPECT_EQ(At(canvas, 31, 21), 0x00000000u); // inside a block: the picture's pixel stays
+    EXPECT_EQ(At(canvas, 35, 25), 0x000000FFu);
+    EXPECT_EQ(At(canvas, 90, 80), kGridColour);
+    EXPECT_EQ(At(canvas, 95, 85), kWhite);
 }
 
 } // namespace

@@ -21,6 +21,41 @@ const std::vector<CharMapRow> &Map()
 }
 } // namespace
 
+// The map converts all codes in one go; it must hold exactly what converting each code on
+// its own gives: the character when it is shown and encodes back to that very code.
+TEST(CharMap, SameEntriesAsConvertingEachCodeAlone)
+{
+    std::vector<std::pair<quint16, QString>> expected;
+    const auto consider = [&](quint16 code, const QByteArray &bytes) {
+        const QString s = cp932::Decode(bytes);
+        if (s.size() != 1 || s.at(0) == QChar(0xFFFD))
+            return;
+        const ushort u = s.at(0).unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= 0xE000 && u <= 0xF8FF))
+            return;
+        QByteArray back;
+        if (cp932::Encode(s, back) && back == bytes)
+            expected.emplace_back(code, s);
+    };
+    for (int b = 0x20; b <= 0xDF; ++b)
+        consider(quint16(b), QByteArray(1, char(b)));
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+            if ((lead <= 0x9F || lead >= 0xE0) && trail != 0x7F) {
+                const char two[2] = {char(lead), char(trail)};
+                consider(quint16(lead << 8 | trail), QByteArray(two, 2));
+            }
+    std::vector<std::pair<quint16, QString>> got;
+    for (const CharMapRow &row : Map())
+        for (const CharMapEntry &e : row.entries)
+            got.emplace_back(e.code, e.glyph);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], expected[i]) << CodeText(got[i].first).toStdString() << " / "
+                                       << CodeText(expected[i].first).toStdString();
+    EXPECT_EQ(&CharMap(), &CharMap()); // built once
+}
+
 TEST(CharMap, HoldsEachStorableCharacterOnceUnderItsOwnCodeAndRow)
 {
     std::set<QString> glyphs;
