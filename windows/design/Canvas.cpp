@@ -149,8 +149,8 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
     // Nothing painted since a whole grid (a click with no character chosen): it still stands.
     if (gridWhole_ && pending_.isNull())
         return;
-    // Block paints cover grid lines only where they fell; a picture copied in may have
-    // covered them anywhere.
+    // Block paints and copied pictures cover grid lines only where they fell; a new or
+    // whitened picture has no grid anywhere.
     const QRect dirty = !gridWhole_ ? image_.rect() : pending_.adjusted(-1, -1, 1, 1);
     const QRect clip = dirty.intersected(image_.rect());
     const int w = xSize * 10, h = ySize * 20;
@@ -160,13 +160,16 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
         const QRgb grey = QColorOf(kGridColour).rgb();
         uchar *bits = image_.bits();
         const qsizetype stride = image_.bytesPerLine();
-        for (int x = (xLeft + 9) / 10 * 10; x <= xEnd; x += 10) {
-            for (int y = yTop; y <= yEnd; ++y)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = grey;
-        }
-        for (int y = (yTop + 19) / 20 * 20; y <= yEnd; y += 20) {
+        // Row by row, so that each pixel row is visited once and in order.
+        const int firstX = (xLeft + 9) / 10 * 10;
+        for (int y = yTop; y <= yEnd; ++y) {
             QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
-            std::fill(line + xLeft, line + xEnd + 1, grey);
+            if (y % 20 == 0) {
+                std::fill(line + xLeft, line + xEnd + 1, grey);
+            } else {
+                for (int x = firstX; x <= xEnd; x += 10)
+                    line[x] = grey;
+            }
         }
     }
     pending_ = QRect();

@@ -45,8 +45,8 @@ public:
     void paintBlock(int c1, int r1, int c2, int r2, Colour colour);
     // The same for many rectangles, in order, with one painter.
     void paintBlocks(const Paints &paints);
-    // Draws the grid over what was painted since the last grid, or over everything when
-    // nothing was painted; only that part of the screen is refreshed.
+    // Draws the grid over what was painted or copied in since the last grid, or over
+    // everything after a new or whitened picture; only that part of the screen is refreshed.
     void drawGrid(int xSize, int ySize);
 
     std::function<void(QMouseEvent *)> onPress, onMove, onRelease;
@@ -60,7 +60,7 @@ protected:
 private:
     QImage image_;
     QRect pending_;        // painted since the last grid
-    bool gridWhole_ = false; // false once a picture may have covered grid lines anywhere
+    bool gridWhole_ = false; // true while the grid stands everywhere outside pending_
 };
 
 // A dotted outline of a rectangle: the selection rectangle Area.

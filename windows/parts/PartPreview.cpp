@@ -131,7 +131,7 @@ bool LoadPart(Session &session, DesignWindow &window, const QString &path)
         return false;
     if (part.PartWidth < 1 || part.PartHeight < 1)
         return false;
-    session.ws.part = part;
+    session.ws.part = std::move(part);
     if (PartPreview *preview = PartPreview::of(session, window))
         preview->showPart(session.ws.part);
     return true;
