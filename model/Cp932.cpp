@@ -3,7 +3,10 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 #include <iconv.h>
 
 namespace tess::cp932 {
@@ -90,7 +93,166 @@ Unencodable UnencodableAt(const QString &text, qsizetype at)
     return Unencodable{text.mid(at, CharQCharLength(text, int(at))), codePoints};
 }
 
+// Decoding through iconv: a bad byte stops the call, becomes U+FFFD, and the call goes on
+// with the next byte.
+QString DecodeWithIconv(const QByteArray &bytes)
+{
+    QString result;
+    if (bytes.isEmpty())
+        return result;
+    Converter &dec = decoder();
+    if (!dec.valid())
+        return QString(bytes.size(), QChar(0xFFFD));
+    // One byte or two make one character of one UTF-16 unit, and a byte that is not CP932
+    // makes one U+FFFD: never more units than bytes.
+    result.resize(bytes.size());
+    char *src = const_cast<char *>(bytes.constData());
+    size_t left = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(result.data());
+    size_t room = size_t(bytes.size()) * 2;
+    // Should the rule above ever fail, grow and go on where conversion stopped.
+    const auto grow = [&] {
+        const qsizetype used = (dst - reinterpret_cast<char *>(result.data())) / 2;
+        result.resize(result.size() + qsizetype(left) + 16);
+        dst = reinterpret_cast<char *>(result.data() + used);
+        room = size_t(result.size() - used) * 2;
+    };
+    dec.reset();
+    while (left > 0) {
+        if (iconv(dec.get(), &src, &left, &dst, &room) != size_t(-1))
+            break;
+        if (errno == E2BIG) {
+            grow();
+            continue;
+        }
+        if (room < 2)
+            grow();
+        // Not CP932 (or a lead byte cut off at the end): this byte alone becomes U+FFFD and
+        // decoding goes on with the next byte, never from the start of the rest again.
+        const char16_t replacement = 0xFFFD;
+        std::memcpy(dst, &replacement, 2);
+        dst += 2;
+        room -= 2;
+        ++src;
+        --left;
+        dec.reset();
+    }
+    result.truncate((dst - reinterpret_cast<char *>(result.data())) / 2);
+    return result;
+}
+
+
+// CP932 is stateless: one byte, or a lead byte and a trail byte, make one character. For
+// long inputs the converter's own answers are gathered once per program into two tables,
+// so that bytes that are not CP932 (any UTF-8 text has many) cost no more than good ones;
+// a call into iconv per bad byte is what made such input slow.
+class DecodeTable {
+public:
+    static const DecodeTable &get()
+    {
+        static const DecodeTable table;
+        return table;
+    }
+
+    QString decode(const QByteArray &bytes) const
+    {
+        QString result(bytes.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(result.data());
+        char16_t *const begin = out;
+        const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+        const uchar *const end = p + bytes.size();
+        // Row 0 of the pair table belongs to no lead byte and holds nothing. (Picking the
+        // case without branches was tried: it chains every step to the table loads of the
+        // step before and ran at a quarter of the speed.)
+        while (p < end) {
+            const char16_t one = single_[*p];
+            if (one != kNone) {
+                *out++ = one;
+                ++p;
+                continue;
+            }
+            const char16_t two = p + 1 < end ? double_[size_t(leadRow_[*p]) * 256 + p[1]] : kNone;
+            if (two != kNone) {
+                *out++ = two;
+                p += 2;
+                continue;
+            }
+            *out++ = 0xFFFD; // this byte alone; the next one starts afresh
+            ++p;
+        }
+        result.truncate(out - begin);
+        return result;
+    }
+
+private:
+    static constexpr char16_t kNone = 0xFFFF; // a noncharacter: nothing decodes to it
+
+    DecodeTable()
+    {
+        std::fill(std::begin(single_), std::end(single_), kNone);
+        std::fill(std::begin(leadRow_), std::end(leadRow_), quint8(0));
+        // Each byte alone, then NUL: a byte that is one character gives one unit.
+        QByteArray probe;
+        for (int b = 1; b < 256; ++b) {
+            probe += char(b);
+            probe += '\0';
+        }
+        const QString ones = DecodeWithIconv(probe);
+        single_[0] = 0; // NUL is itself
+        std::vector<int> leads;
+        qsizetype at = 0;
+        for (int b = 1; b < 256; ++b) {
+            const qsizetype nul = ones.indexOf(QChar(0), at);
+            if (nul < 0)
+                break;
+            if (nul - at == 1 && ones.at(at) != QChar(0xFFFD))
+                single_[b] = ones.at(at).unicode();
+            else
+                leads.push_back(b);
+            at = nul + 1;
+        }
+        // Every byte that is not a character alone, with every second byte but NUL (never a
+        // trail byte): a pair that is one character gives exactly one unit before the NUL.
+        double_.assign((leads.size() + 1) * 256, kNone);
+        QByteArray pairs;
+        for (int lead : leads)
+            for (int t = 1; t < 256; ++t) {
+                pairs += char(lead);
+                pairs += char(t);
+                pairs += '\0';
+            }
+        const QString twos = DecodeWithIconv(pairs);
+        at = 0;
+        for (size_t i = 0; i < leads.size(); ++i) {
+            leadRow_[leads[i]] = quint8(i + 1);
+            for (int t = 1; t < 256; ++t) {
+                const qsizetype nul = twos.indexOf(QChar(0), at);
+                if (nul < 0)
+                    return;
+                if (nul - at == 1 && twos.at(at) != QChar(0xFFFD))
+                    double_[(i + 1) * 256 + size_t(t)] = twos.at(at).unicode();
+                at = nul + 1;
+            }
+        }
+    }
+
+    char16_t single_[256];
+    quint8 leadRow_[256]; // 0: not a lead byte
+    std::vector<char16_t> double_;
+};
+
+// Below this, iconv is cheaper than making the tables in a program that never decodes more.
+constexpr qsizetype kTableFrom = 4096;
+
 } // namespace
+
+QString Decode(const QByteArray &bytes)
+{
+    if (bytes.size() < kTableFrom || !decoder().valid())
+        return DecodeWithIconv(bytes);
+    return DecodeTable::get().decode(bytes);
+}
+
 
 int CharQCharLength(const QString &text, int pos)
 {
@@ -150,52 +312,6 @@ QByteArray EncodeLossy(const QString &text)
             at += next;
     }
     return out;
-}
-
-QString Decode(const QByteArray &bytes)
-{
-    QString result;
-    if (bytes.isEmpty())
-        return result;
-    Converter &dec = decoder();
-    if (!dec.valid())
-        return QString(bytes.size(), QChar(0xFFFD));
-    // One byte or two make one character of one UTF-16 unit, and a byte that is not CP932
-    // makes one U+FFFD: never more units than bytes.
-    result.resize(bytes.size());
-    char *src = const_cast<char *>(bytes.constData());
-    size_t left = size_t(bytes.size());
-    char *dst = reinterpret_cast<char *>(result.data());
-    size_t room = size_t(bytes.size()) * 2;
-    // Should the rule above ever fail, grow and go on where conversion stopped.
-    const auto grow = [&] {
-        const qsizetype used = (dst - reinterpret_cast<char *>(result.data())) / 2;
-        result.resize(result.size() + qsizetype(left) + 16);
-        dst = reinterpret_cast<char *>(result.data() + used);
-        room = size_t(result.size() - used) * 2;
-    };
-    dec.reset();
-    while (left > 0) {
-        if (iconv(dec.get(), &src, &left, &dst, &room) != size_t(-1))
-            break;
-        if (errno == E2BIG) {
-            grow();
-            continue;
-        }
-        if (room < 2)
-            grow();
-        // Not CP932 (or a lead byte cut off at the end): this byte alone becomes U+FFFD and
-        // decoding goes on with the next byte, never from the start of the rest again.
-        const char16_t replacement = 0xFFFD;
-        std::memcpy(dst, &replacement, 2);
-        dst += 2;
-        room -= 2;
-        ++src;
-        --left;
-        dec.reset();
-    }
-    result.truncate((dst - reinterpret_cast<char *>(result.data())) / 2);
-    return result;
 }
 
 QString TruncateBytes(const QString &text, int maxBytes)

@@ -103,6 +103,26 @@ TEST(Cp932Test, DecodesGarbageWithoutLosingBytesAfterIt)
     EXPECT_TRUE(s.contains(u'B'));
 }
 
+// Long inputs are decoded from tables gathered from the converter, short ones by the
+// converter itself: for every byte and every pair of bytes the two must agree.
+TEST(Cp932Test, LongAndShortInputsDecodeEveryPairAlike)
+{
+    QByteArray all;
+    QString expected;
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; b += (a >= 0x80 ? 1 : 37)) {
+            const char piece[2] = {char(a), char(b)};
+            all += QByteArray(piece, 2);
+            all += '\n';
+            expected += cp932::Decode(QByteArray(piece, 2)) + u'\n';
+        }
+    ASSERT_GT(all.size(), 64 * 1024);
+    const QString got = cp932::Decode(all);
+    ASSERT_EQ(got.size(), expected.size());
+    const qsizetype firstDifference = std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
+    EXPECT_EQ(firstDifference, got.size()) << "decoding differs from character " << firstDifference;
+}
+
 // A megabyte that is mostly not CP932: bytes that are never CP932, lead bytes with a trail
 // that does not fit, a lead byte cut off at the end, mixed with good characters. Every
 // bad byte must come out as exactly one U+FFFD and everything after it decoded as before.
