@@ -8,12 +8,23 @@
 #include "windows/viewer/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
 
+#include "storage/AtomicFile.h"
+#include "windows/common/FileList.h"
+#include "windows/common/TextLines.h"
+#include "windows/viewer/TextFileDialog.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tess;
 
@@ -87,6 +98,172 @@ void BM_ReplaceAllInDesignText(benchmark::State &state)
         state.SkipWithError("not everything was replaced");
 }
 BENCHMARK(BM_ReplaceAllInDesignText)->Unit(benchmark::kMillisecond);
+
+// --- Files of the text folder, 10 KB to 10 MB, each beside its floor in the same run.
+
+// Japanese lines of CP932, about `bytes` long, the whole text as the viewer holds it.
+QString JapaneseText(qsizetype bytes)
+{
+    const QString line = QStringLiteral("あいうえお、漢字とカタカナ、ｶﾀｶﾅ。ASCII text 123 ┃■□①～\r\n");
+    QByteArray lineBytes;
+    textfile::Encode(line, lineBytes);
+    const qsizetype perLine = lineBytes.size() - 2; // Encode adds the file's CR LF
+    QString text;
+    text.reserve(bytes);
+    for (qsizetype n = 0; n + perLine <= bytes; n += perLine)
+        text += line;
+    return text;
+}
+
+constexpr const char *kFileName = "big";
+
+// The viewer and the text file dialog, with a file of the text folder of about n bytes.
+struct FileBench : Bench {
+    QString text;
+    QByteArray bytes;
+    TextFileDialog *dialog = nullptr;
+
+    explicit FileBench(qsizetype n) : text(JapaneseText(n))
+    {
+        messages.answerWhenEmpty = true; // overwrite: yes
+        textfile::Encode(text, bytes);
+        QFile f(dir.filePath(QString::fromLatin1(kFileName)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        f.close();
+        viewer()->show();
+    }
+    void openDialog(bool save)
+    {
+        dialog = save ? OpenForSaving(session) : OpenForReading(session);
+        if (save)
+            dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromLatin1(kFileName));
+        else
+            dialog->findChild<FileList *>(QStringLiteral("File1"))->selectName(QString::fromLatin1(kFileName));
+    }
+};
+
+// Open in the dialog: the file read, decoded and shown in the viewer.
+void BM_ViewerOpenFile(benchmark::State &state)
+{
+    FileBench b(state.range(0));
+    b.openDialog(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.viewer()->setText(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        b.dialog->findChild<QPushButton *>(QStringLiteral("Command7"))->click();
+        QApplication::processEvents();
+    }
+    if (b.viewer()->text() != b.text + QStringLiteral("\r\n"))
+        state.SkipWithError("the file did not open as written");
+    state.SetBytesProcessed(state.iterations() * b.bytes.size());
+}
+
+// Its floor: the decoded text put into a plain text box of the viewer's size and font.
+void BM_BareSetPlainTextFloor(benchmark::State &state)
+{
+    FileBench b(state.range(0));
+    QPlainTextEdit bare;
+    bare.setFont(b.viewer()->textBox()->font());
+    bare.resize(b.viewer()->textBox()->size());
+    bare.show();
+    const QString boxText = ToBoxText(b.text + QStringLiteral("\r\n"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.setPlainText(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        bare.setPlainText(boxText);
+        QApplication::processEvents();
+    }
+    state.SetBytesProcessed(state.iterations() * b.bytes.size());
+}
+
+// Save in the dialog over the existing file: the text read back, encoded, written safely.
+void BM_ViewerSaveFile(benchmark::State &state)
+{
+    FileBench b(state.range(0));
+    b.viewer()->setText(b.text);
+    b.openDialog(true);
+    QPushButton *save = b.dialog->findChild<QPushButton *>(QStringLiteral("Command5"));
+    for (auto _ : state)
+        save->click();
+    if (!b.messages.shown.empty() && b.messages.shown.back().icon != MessageIcon::Question)
+        state.SkipWithError("the save reported a problem");
+    state.SetBytesProcessed(state.iterations() * b.bytes.size());
+}
+
+// Its floor: the same bytes written to a file and flushed to the disk.
+void BM_WriteFsyncFloor(benchmark::State &state)
+{
+    FileBench b(state.range(0));
+    const QByteArray path = b.dir.filePath(QStringLiteral("plain")).toLocal8Bit();
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool ok = fd >= 0 && ::write(fd, b.bytes.constData(), size_t(b.bytes.size())) == b.bytes.size() &&
+                        ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * b.bytes.size());
+}
+
+// Replace All where every character of every line matches: lines of 64 あ.
+QString AllMatching(qsizetype bytes)
+{
+    const QString line = QString(64, QChar(u'あ')) + QStringLiteral("\r\n");
+    QString text;
+    for (qsizetype n = 0; n < bytes; n += 130)
+        text += line;
+    return text;
+}
+
+void BM_ReplaceAllEveryCharacter(benchmark::State &state)
+{
+    Bench b;
+    const QString text = AllMatching(state.range(0));
+    ReplaceDialog *dialog = ShowReplace(b.session);
+    dialog->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("あ"));
+    dialog->findChild<QLineEdit *>("Text2")->setText(QStringLiteral("い"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.viewer()->setText(text);
+        state.ResumeTiming();
+        dialog->replaceAll();
+    }
+    if (b.viewer()->text().contains(u'あ'))
+        state.SkipWithError("not everything was replaced");
+}
+
+// Its floor: QString::replace over the box's text and the result put in with one edit.
+void BM_QStringReplaceAndOneEditFloor(benchmark::State &state)
+{
+    Bench b;
+    const QString text = AllMatching(state.range(0));
+    QPlainTextEdit *box = b.viewer()->textBox();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.viewer()->setText(text);
+        state.ResumeTiming();
+        QString all = BoxText(box);
+        all.replace(QStringLiteral("あ"), QStringLiteral("い"));
+        QTextCursor c(box->document());
+        c.select(QTextCursor::Document);
+        c.insertText(all);
+    }
+}
+
+#define TEXT_SIZES ->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ViewerOpenFile) TEXT_SIZES;
+BENCHMARK(BM_BareSetPlainTextFloor) TEXT_SIZES;
+BENCHMARK(BM_ViewerSaveFile) TEXT_SIZES;
+BENCHMARK(BM_WriteFsyncFloor) TEXT_SIZES;
+BENCHMARK(BM_ReplaceAllEveryCharacter) TEXT_SIZES;
+BENCHMARK(BM_QStringReplaceAndOneEditFloor) TEXT_SIZES;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -87,10 +88,12 @@ qsizetype EncodeInto(const QString &text, QByteArray &out)
 
 Unencodable UnencodableAt(const QString &text, qsizetype at)
 {
-    int codePoints = 0;
-    for (qsizetype i = 0; i < at; i += CharQCharLength(text, int(i)))
-        ++codePoints;
-    return Unencodable{text.mid(at, CharQCharLength(text, int(at))), codePoints};
+    // Characters before it: units, less the second unit of each surrogate pair.
+    const QChar *u = text.constData();
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < at; ++i)
+        pairs += (u[i].isLowSurrogate() && u[i - 1].isHighSurrogate()) ? 1 : 0;
+    return Unencodable{text.mid(at, CharQCharLength(text, int(at))), int(at - pairs)};
 }
 
 // Decoding through iconv: a bad byte stops the call, becomes U+FFFD, and the call goes on
@@ -241,7 +244,56 @@ private:
     std::vector<char16_t> double_;
 };
 
-// Below this, iconv is cheaper than making the tables in a program that never decodes more.
+// The bytes of each UTF-16 unit, asked of iconv the first time the unit is met and kept
+// for the program (the answer never changes): a text costs one table look-up per unit and
+// one iconv call per distinct character. 0: not asked yet; bit 24: asked, with the length
+// in bits 16 to 23 (0: no CP932 code) and the bytes below.
+std::atomic<quint32> gEncodeTable[0x10000];
+
+quint32 AskIconv(char16_t unit)
+{
+    QByteArray out;
+    const QString one(1, QChar(unit));
+    const bool ok = !QChar::isSurrogate(unit) && EncodeInto(one, out) < 0 && out.size() >= 1 && out.size() <= 2;
+    quint32 v = 1u << 24;
+    if (ok) {
+        v |= quint32(out.size()) << 16 | quint8(out[0]);
+        if (out.size() == 2)
+            v |= quint32(quint8(out[1])) << 8;
+    }
+    return v;
+}
+
+// Encodes through the table into out (resized to fit); the QChar index of the first unit
+// without a code, or -1.
+qsizetype EncodeByTable(const QString &text, QByteArray &out)
+{
+    out.resize(text.size() * 2);
+    char *dst = out.data();
+    const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        std::atomic<quint32> &slot = gEncodeTable[src[i]];
+        quint32 v = slot.load(std::memory_order_relaxed);
+        if (Q_UNLIKELY(v == 0)) {
+            v = AskIconv(src[i]);
+            slot.store(v, std::memory_order_relaxed);
+        }
+        const int len = int((v >> 16) & 0xFF);
+        if (Q_UNLIKELY(len == 0)) {
+            out.truncate(dst - out.data());
+            return i;
+        }
+        dst[0] = char(v & 0xFF);
+        dst[1] = char((v >> 8) & 0xFF);
+        dst += len;
+    }
+    out.truncate(dst - out.data());
+    return -1;
+}
+
+// Below this length a text goes through iconv in one call: cheaper than making the decode
+// tables in a program that never decodes more, and the same answers.
 constexpr qsizetype kTableFrom = 4096;
 
 } // namespace
@@ -277,7 +329,7 @@ int CharByteLength(const QString &text, int pos)
 std::optional<Unencodable> FindUnencodable(const QString &text)
 {
     QByteArray scratch;
-    const qsizetype at = EncodeInto(text, scratch);
+    const qsizetype at = text.size() < kTableFrom ? EncodeInto(text, scratch) : EncodeByTable(text, scratch);
     if (at < 0)
         return std::nullopt;
     return UnencodableAt(text, at);
@@ -285,7 +337,7 @@ std::optional<Unencodable> FindUnencodable(const QString &text)
 
 bool Encode(const QString &text, QByteArray &out, Unencodable *bad)
 {
-    const qsizetype at = EncodeInto(text, out);
+    const qsizetype at = text.size() < kTableFrom ? EncodeInto(text, out) : EncodeByTable(text, out);
     if (at < 0)
         return true;
     out.clear();

@@ -123,6 +123,41 @@ TEST(Cp932Test, LongAndShortInputsDecodeEveryPairAlike)
     EXPECT_EQ(firstDifference, got.size()) << "decoding differs from character " << firstDifference;
 }
 
+// The same for encoding: a long text goes through a table filled from the converter's
+// answers, a short one through the converter. Every unit of the BMP must come out alike,
+// and the first one without a code must be found at the same place.
+TEST(Cp932Test, LongAndShortTextsEncodeEveryCharacterAlike)
+{
+    QString encodable;
+    QByteArray expected;
+    QChar missing;
+    for (int u = 1; u < 0x10000; ++u) {
+        const QChar c(u);
+        if (c.isSurrogate())
+            continue;
+        QByteArray one;
+        if (cp932::Encode(QString(c), one)) {
+            encodable += c;
+            expected += one;
+        } else if (missing.isNull()) {
+            missing = c;
+        }
+    }
+    ASSERT_GT(encodable.size(), 7000);
+    QByteArray got;
+    ASSERT_TRUE(cp932::Encode(encodable, got));
+    EXPECT_EQ(got, expected);
+
+    const QString withBad = encodable.left(5000) + missing + encodable.mid(5000);
+    cp932::Unencodable bad;
+    EXPECT_FALSE(cp932::Encode(withBad, got, &bad));
+    EXPECT_EQ(bad.position, 5000);
+    EXPECT_EQ(bad.character, QString(missing));
+    const QString withPair = encodable + QStringLiteral("😀");
+    ASSERT_TRUE(cp932::FindUnencodable(withPair).has_value());
+    EXPECT_EQ(cp932::FindUnencodable(withPair)->character, QStringLiteral("😀"));
+}
+
 // A megabyte that is mostly not CP932: bytes that are never CP932, lead bytes with a trail
 // that does not fit, a lead byte cut off at the end, mixed with good characters. Every
 // bad byte must come out as exactly one U+FFFD and everything after it decoded as before.

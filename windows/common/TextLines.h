@@ -20,7 +20,7 @@ QString BoxText(const QPlainTextEdit *box);
 QString SelectedBoxText(const QTextCursor &cursor);
 
 // The whole text of a box in the program's form, and back.
-inline QString TextOf(const QPlainTextEdit *box) { return FromBoxText(BoxText(box)); }
+QString TextOf(const QPlainTextEdit *box);
 void SetTextOf(QPlainTextEdit *box, const QString &text);
 
 } // namespace tess

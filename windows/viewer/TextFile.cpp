@@ -4,7 +4,11 @@ namespace tess::textfile {
 
 bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad)
 {
-    return cp932::Encode(text + QStringLiteral("\r\n"), out, bad);
+    // The CR LF after the text is always CP932: encoded without copying the text.
+    if (!cp932::Encode(text, out, bad))
+        return false;
+    out.append("\r\n", 2);
+    return true;
 }
 
 LineColumn PositionOf(const QString &text, int codePointIndex)
