@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,20 @@ void BM_RenderWholeCanvas99x99(benchmark::State &state)
 }
 BENCHMARK(BM_RenderWholeCanvas99x99)->Unit(benchmark::kMicrosecond);
 
+// Its floor: one blit of a picture of the same size into the same target, with a painter
+// made for it as render makes one.
+void BM_BlitOfTheSameSizeFloor(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    const QImage source = f.canvas->image().copy();
+    QImage target(f.canvas->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&target);
+        p.drawImage(0, 0, source);
+    }
+}
+BENCHMARK(BM_BlitOfTheSameSizeFloor)->Unit(benchmark::kMicrosecond);
+
 // Every block painted from the Design, then the grid, as opening a design file does.
 void BM_PaintEveryBlock99x99(benchmark::State &state)
 {
@@ -103,11 +118,18 @@ void BM_FillEveryBlock99x99(benchmark::State &state)
         f.canvas->paintBlocks(every);
 }
 BENCHMARK(BM_FillEveryBlock99x99)->Unit(benchmark::kMicrosecond);
+// The whole grid drawn again after a picture was copied over all of the canvas (as Undo
+// does); a grid with nothing painted since is not drawn at all.
 void BM_FullGrid99x99(benchmark::State &state)
 {
     Fixture &f = Shared();
-    for (auto _ : state)
+    const QImage whole = f.canvas->image().copy();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.canvas->drawImageAt(whole, QPoint(0, 0));
+        state.ResumeTiming();
         f.canvas->drawGrid(99, 99);
+    }
 }
 BENCHMARK(BM_FullGrid99x99)->Unit(benchmark::kMicrosecond);
 

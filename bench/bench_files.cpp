@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 using namespace tess;
 
 namespace {
@@ -157,10 +159,52 @@ void BM_PlainReadProfile(benchmark::State &state)
     }
 }
 
+// A side x side Design like the full one (pairs of changing glyphs, a half-width block at
+// the end of each row), for how encoding grows with the size.
+Design SquareDesign(int side)
+{
+    Design x;
+    CreateEmptyDesign(x, side, side);
+    const QString glyphs[] = {QStringLiteral("あ"), QStringLiteral("┃"), QStringLiteral("■"), QStringLiteral("漢")};
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c + 1 < side; c += 2) {
+            const Block b{BLOCK_FULL, glyphs[(r + c / 2) % 4], Colour(0x00010203 * ((c + r) % 7))};
+            x.at(c, r) = b;
+            x.at(c + 1, r) = b;
+        }
+        x.at(side - 1, r) = Block{BLOCK_HALF, QStringLiteral("A"), 0x00FF0000};
+    }
+    return x;
+}
+
+void BM_EncodeRecordsBySide(benchmark::State &state)
+{
+    const Design d = SquareDesign(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignRecords(d));
+    state.SetBytesProcessed(state.iterations() * d.BlockCount() * 12);
+}
+
+// The floor: a memcpy of as many bytes as the records take, into a buffer made beforehand.
+void BM_MemcpyRecordBytesFloor(benchmark::State &state)
+{
+    const int side = int(state.range(0));
+    const QByteArray from = DesignRecords(SquareDesign(side));
+    QByteArray to(from.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.constData(), size_t(from.size()));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * from.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeRecordsBySide)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyRecordBytesFloor)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteFsync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMicrosecond);

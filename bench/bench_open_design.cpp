@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -29,11 +30,11 @@ using namespace tess;
 
 namespace {
 
-constexpr int kSide = 99;
+constexpr int kMaxSide = 99;
 
 // Rows of あ pairs and a half-width A, every pair in another colour, so no two
-// neighbouring paints share a colour.
-Design FullDesign()
+// neighbouring paints share a colour. Odd sides, so that each row ends in the A.
+Design FullDesign(int kSide = kMaxSide)
 {
     Design d;
     CreateEmptyDesign(d, kSide, kSide);
@@ -70,7 +71,7 @@ struct Bench {
     CanvasMode mode;
     DesignWindow *window = nullptr;
 
-    Bench()
+    explicit Bench(int side = kMaxSide)
     {
         EnsureApplication();
         session.messages = &messages;
@@ -82,7 +83,7 @@ struct Bench {
             f.write("[Char]\r\n1=A\r\n");
         f.close();
         SaveDesignFile(JoinName(session.paths.InformationFolder, QStringLiteral("full")),
-                       JoinName(session.paths.DesignFolder, QStringLiteral("full")), FullDesign(), table);
+                       JoinName(session.paths.DesignFolder, QStringLiteral("full")), FullDesign(side), table);
         window = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
                                                        [this] { return new DesignWindow(session, mode); });
         window->show();
@@ -92,7 +93,8 @@ struct Bench {
 
 void BM_OpenFromDialogToPaintedCanvas(benchmark::State &state)
 {
-    Bench b;
+    const int side = int(state.range(0));
+    Bench b(side);
     DesignFileDialog *dialog = DesignFileDialog::obtain(b.session);
     dialog->showOpenMode();
     dialog->File1->selectName(QStringLiteral("full"));
@@ -100,10 +102,42 @@ void BM_OpenFromDialogToPaintedCanvas(benchmark::State &state)
         dialog->Command7->click();
         b.window->canvasWidget()->repaint();
     }
-    if (b.session.ws.design.XSize != kSide || !b.messages.shown.empty())
+    if (b.session.ws.design.XSize != side || !b.messages.shown.empty())
         state.SkipWithError("the design did not open cleanly");
 }
-BENCHMARK(BM_OpenFromDialogToPaintedCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFromDialogToPaintedCanvas)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// The floor of an open: both files read with one call each, and one pass that writes every
+// pixel of a picture the size of the canvas the open shows.
+void BM_ReadFilesAndOnePassFloor(benchmark::State &state)
+{
+    const int side = int(state.range(0));
+    Bench b(side);
+    DesignFileDialog *dialog = DesignFileDialog::obtain(b.session);
+    dialog->showOpenMode();
+    dialog->File1->selectName(QStringLiteral("full"));
+    dialog->Command7->click();
+    const QSize canvas = b.window->canvasWidget()->size();
+    const QString info = JoinName(b.session.paths.InformationFolder, QStringLiteral("full"));
+    const QString record = JoinName(b.session.paths.DesignFolder, QStringLiteral("full"));
+    QImage picture(canvas, QImage::Format_RGB32); // made once: the pass, not the page faults
+    for (auto _ : state) {
+        QFile i(info), r(record);
+        i.open(QIODevice::ReadOnly);
+        r.open(QIODevice::ReadOnly);
+        const QByteArray infoBytes = i.readAll(), bytes = r.readAll();
+        // One pass: every pixel written once, a row at a time, in a colour from the records.
+        const quint32 colour = bytes.size() > 8 ? quint32(quint8(bytes[8])) : 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            quint32 *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+            std::fill(line, line + picture.width(), colour + quint32(y));
+        }
+        benchmark::DoNotOptimize(picture.constBits());
+        benchmark::DoNotOptimize(infoBytes.constData());
+    }
+    state.counters["canvas_px"] = double(canvas.width()) * canvas.height();
+}
+BENCHMARK(BM_ReadFilesAndOnePassFloor)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDesignFiles(benchmark::State &state)
 {

@@ -7,6 +7,7 @@
 #include "windows/common/Session.h"
 #include "model/CanvasMode.h"
 #include "windows/design/DesignWindow.h"
+#include "windows/palettes/Install.h"
 #include "windows/parts/PartPreview.h"
 #include "windows/transmission/Install.h"
 #include "windows/transmission/TextInputWindow.h"
@@ -46,16 +47,21 @@ struct Fixture {
     ~Fixture() { session.registry.discardAll(); }
 };
 
-void BM_LoadAndPlaceFullPart(benchmark::State &state)
+// A side x side part, all full-width, changing colours, written to a file of the fixture.
+QString WritePart(Fixture &f, int side)
 {
-    Fixture f;
     PartState part;
-    part.PartWidth = part.PartHeight = 99;
-    part.PartLastIndex = 99 * 99 - 1;
-    for (int k = 0; k < 99 * 99; ++k)
+    part.PartWidth = part.PartHeight = qint16(side);
+    part.PartLastIndex = qint16(side * side - 1);
+    for (int k = 0; k < side * side; ++k)
         part.PartBuffer.push_back(Block{BLOCK_FULL, QStringLiteral("あ"), Colour(0x10000 * (k % 200) + k % 255)});
-    const QString path = f.dir.filePath(QStringLiteral("part"));
+    const QString path = f.dir.filePath(QStringLiteral("part%1").arg(side));
     WritePartFile(path, part);
+    return path;
+}
+
+void LoadAndPlace(benchmark::State &state, Fixture &f, const QString &path)
+{
     for (auto _ : state) {
         LoadPart(f.session, *f.design, path);
         PartPreview *p = PartPreview::of(f.session, *f.design);
@@ -63,7 +69,26 @@ void BM_LoadAndPlaceFullPart(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_LoadAndPlaceFullPart)->Unit(benchmark::kMillisecond);
+
+// Read the part file, draw the preview, place it (blocks written, picture copied onto the
+// canvas, grid drawn) and let the canvas repaint.
+void BM_LoadAndPlacePart(benchmark::State &state)
+{
+    Fixture f;
+    LoadAndPlace(state, f, WritePart(f, int(state.range(0))));
+}
+BENCHMARK(BM_LoadAndPlacePart)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// The same with the character map window open beside the design window.
+void BM_LoadAndPlaceFullPartCharMapOpen(benchmark::State &state)
+{
+    Fixture f;
+    InstallPalettes(f.session, f.mode);
+    f.session.hooks.openCharMap();
+    QApplication::processEvents();
+    LoadAndPlace(state, f, WritePart(f, 99));
+}
+BENCHMARK(BM_LoadAndPlaceFullPartCharMapOpen)->Unit(benchmark::kMillisecond);
 
 void BM_TransmitAndDropFullRow(benchmark::State &state)
 {
