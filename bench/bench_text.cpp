@@ -115,7 +115,7 @@ void BM_CopyTextFloor(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SIZES ->RangeMultiplier(10)->Range(10 << 10, 10 << 20)->Unit(benchmark::kMicrosecond)
+#define SIZES ->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_IconvCleanFloor) SIZES;
 BENCHMARK(BM_DecodeClean) SIZES;
 BENCHMARK(BM_DecodeOnePercentBad) SIZES;

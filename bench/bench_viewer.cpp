@@ -161,13 +161,18 @@ void BM_ViewerOpenFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * b.bytes.size());
 }
 
-// Its floor: the decoded text put into a plain text box of the viewer's size and font.
+// Its floor: the decoded text put into a plain text box set up as the viewer's is (size,
+// font, no wrapping, scroll bars).
 void BM_BareSetPlainTextFloor(benchmark::State &state)
 {
     FileBench b(state.range(0));
     QPlainTextEdit bare;
-    bare.setFont(b.viewer()->textBox()->font());
-    bare.resize(b.viewer()->textBox()->size());
+    const QPlainTextEdit *box = b.viewer()->textBox();
+    bare.setFont(box->font());
+    bare.setLineWrapMode(box->lineWrapMode());
+    bare.setHorizontalScrollBarPolicy(box->horizontalScrollBarPolicy());
+    bare.setVerticalScrollBarPolicy(box->verticalScrollBarPolicy());
+    bare.resize(box->size());
     bare.show();
     const QString boxText = ToBoxText(b.text + QStringLiteral("\r\n"));
     for (auto _ : state) {
