@@ -34,17 +34,17 @@ constexpr int kMaxSide = 99;
 
 // Rows of あ pairs and a half-width A, every pair in another colour, so no two
 // neighbouring paints share a colour. Odd sides, so that each row ends in the A.
-Design FullDesign(int kSide = kMaxSide)
+Design FullDesign(int side = kMaxSide)
 {
     Design d;
-    CreateEmptyDesign(d, kSide, kSide);
-    for (int r = 0; r < kSide; ++r) {
-        for (int c = 0; c + 1 < kSide; c += 2) {
+    CreateEmptyDesign(d, side, side);
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c + 1 < side; c += 2) {
             const Colour colour = Colour((r * 37 + c * 11) & 0xFF) | (Colour(c * 5 & 0xFF) << 8) | 0x00800000;
             d.at(c, r) = Block{BLOCK_FULL, QStringLiteral("あ"), colour};
             d.at(c + 1, r) = Block{BLOCK_FULL, QStringLiteral("あ"), colour};
         }
-        d.at(kSide - 1, r) = Block{BLOCK_HALF, QStringLiteral("A"), 0x0000FF00};
+        d.at(side - 1, r) = Block{BLOCK_HALF, QStringLiteral("A"), 0x0000FF00};
     }
     return d;
 }
@@ -185,7 +185,7 @@ void BM_ImportTextFromCommandToPaintedCanvas(benchmark::State &state)
     }
     const bool onlyQuestions = std::all_of(b.messages.shown.begin(), b.messages.shown.end(),
                                            [](const ScriptedMessages::Shown &m) { return m.icon == MessageIcon::Question; });
-    if (b.session.ws.design.XSize != kSide || !onlyQuestions)
+    if (b.session.ws.design.XSize != kMaxSide || !onlyQuestions)
         state.SkipWithError("the text was not imported cleanly");
 }
 BENCHMARK(BM_ImportTextFromCommandToPaintedCanvas)->Unit(benchmark::kMillisecond);
