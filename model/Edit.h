@@ -18,9 +18,6 @@ struct Paint {
 
 using Paints = std::vector<Paint>;
 
-// Every block alone in its own colour, row by row: how a whole Design is put on a canvas.
-Paints EveryBlockPaints(const Design &design);
-
 // Block of a pixel position: nearest whole pixel (ties to even), then x / 10 and y / 20
 // truncated toward zero (so -5 gives 0 and -15 gives -1).
 int PixelToCol(double x);

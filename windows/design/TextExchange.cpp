@@ -103,12 +103,11 @@ QImage TextImage(const Design &d)
 
 QImage BlockImage(const Design &d)
 {
-    // The canvas's own painting, so the picture is what the user sees.
-    CanvasWidget canvas;
-    canvas.resetImage(QSize(d.XSize * 10 + 1, d.YSize * 20 + 1));
-    canvas.paintBlocks(EveryBlockPaints(d));
-    canvas.drawGrid(d.XSize, d.YSize);
-    return canvas.image().copy();
+    // The canvas's own one-pass writer, so the picture is what the user sees.
+    QImage image(d.XSize * 10 + 1, d.YSize * 20 + 1, QImage::Format_RGB32);
+    WriteBlockPicture(image, d.XSize, d.YSize, d.DesignBlocks.data(), d.DesignBlocks.size(),
+                      QColorOf(kGridColour).rgb());
+    return image;
 }
 
 QtDialogTranslations::QtDialogTranslations(bool japanese)
