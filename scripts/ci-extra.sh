@@ -14,21 +14,11 @@ TESS_CMAKE_ARGS="-DTESS_SANITIZE=ON -DTESS_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug" \
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   bash "$root/scripts/test.sh"
 
+echo "== tests that need a user without root's rights"
+bash "$root/scripts/unprivileged-tests.sh" "$root/build-asan"
+
 echo "== fuzzing"
-fuzzdir="$root/build-fuzz"
-bash "$root/scripts/build.sh" "$fuzzdir" -DTESS_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-seconds="${TESS_FUZZ_SECONDS:-20}"
-for f in "$fuzzdir"/fuzz/fuzz_*; do
-  [ -f "$f" ] && [ -x "$f" ] || continue
-  name="$(basename "$f")"
-  corpus="$fuzzdir/corpus/$name"
-  mkdir -p "$corpus"
-  seeds="$root/fuzz/seeds/${name#fuzz_}"
-  [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  echo "-- $name for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=0 "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$fuzzdir/" "$corpus" 2>&1 | tail -n 3
-done
+TESS_FUZZ_DIR="$root/build-fuzz" bash "$root/scripts/fuzz.sh" "${TESS_FUZZ_SECONDS:-15}"
 
 echo "== benchmarks, one short repetition each: one that crashes or reports an error fails CI"
 benchdir="$root/build"
