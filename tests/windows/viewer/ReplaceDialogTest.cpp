@@ -37,10 +37,15 @@ protected:
         const QTextCursor c = box(viewer)->textCursor();
         return {c.selectionStart(), c.selectionEnd() - c.selectionStart()};
     }
-    bool lastMessageIs(const char *title, const QString &text) const
+    ::testing::AssertionResult lastMessageIs(const char *title, const QString &text) const
     {
         const auto *m = messages.last();
-        return m && m->icon == MessageIcon::Information && m->title == QString::fromUtf8(title) && m->text == text;
+        if (!m)
+            return ::testing::AssertionFailure() << "no message box was shown";
+        if (m->icon == MessageIcon::Information && m->title == QString::fromUtf8(title) && m->text == text)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the last box was \"" << m->title.toStdString() << "\": \""
+                                             << m->text.toStdString() << "\" (icon " << int(m->icon) << ")";
     }
 
     TextViewerWindow *viewer = nullptr;
