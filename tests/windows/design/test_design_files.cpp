@@ -763,9 +763,9 @@ TEST_F(DesignFilesTest, FilesThatDoNotBelongTogetherAreShownWithAWarning)
             continue;
         }
         ASSERT_EQ(shown().shown.size(), 1u);
-        EXPECT_EQ(shown().last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown().last()->title, window->windowTitle());
-        EXPECT_EQ(shown().last()->text, text::DesignFilesApart);
+        EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(shown()).title, window->windowTitle());
+        EXPECT_EQ(LastMessage(shown()).text, text::DesignFilesApart);
         EXPECT_EQ(xWhenShown, 2); // the Design is on the canvas already
     }
 }

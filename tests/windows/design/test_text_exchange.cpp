@@ -210,9 +210,8 @@ TEST_F(ExchangeTest, ImportReadsTheChosenFileInEitherEncoding)
 
     answer = dir.filePath(QStringLiteral("missing.txt"));
     action("menuImportText")->trigger();
-    ASSERT_NE(messages.last(), nullptr);
-    EXPECT_EQ(messages.last()->title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
-    EXPECT_EQ(messages.last()->text, QStringLiteral("missing.txt を開くことができませんでした"));
+    EXPECT_EQ(LastMessage(messages).title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("missing.txt を開くことができませんでした"));
 }
 
 TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
