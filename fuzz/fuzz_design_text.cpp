@@ -23,8 +23,6 @@ bool Full(const Design &d, int c, int r) { return d.at(c, r).kind == BLOCK_FULL;
 // lone block there when that block's left neighbour is full-width as well.
 CheckResult FirstBrokenPair(const Design &d)
 {
-    if (d.XSize <= 1 || d.YSize <= 1)
-        return {};
     for (int r = 0; r < d.YSize; ++r) {
         for (int c = 0; c < d.XSize;) {
             if (!Full(d, c, r)) {
