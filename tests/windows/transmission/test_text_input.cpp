@@ -188,9 +188,9 @@ TEST_F(TextInput, TransmissionAndTheDropRefuseTextThatWouldBreakTheRows)
         messages.clear();
         w->Command2->click();
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.last()->icon, MessageIcon::Exclamation);
-        EXPECT_EQ(messages.last()->title, c.title);
-        EXPECT_EQ(messages.last()->text, c.text);
+        EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(messages).title, c.title);
+        EXPECT_EQ(LastMessage(messages).text, c.text);
         EXPECT_TRUE(label()->isHidden());
         EXPECT_EQ(w->Text1->toPlainText(), c.typed);
 
@@ -208,7 +208,7 @@ TEST_F(TextInput, TransmissionAndTheDropRefuseTextThatWouldBreakTheRows)
         messages.clear();
         dropAt(20, 20);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.last()->text, c.text);
+        EXPECT_EQ(LastMessage(messages).text, c.text);
         for (const Block &b : session.ws.design.DesignBlocks)
             ASSERT_EQ(b.kind, BLOCK_EMPTY);
         EXPECT_FALSE(label()->isHidden());
