@@ -19,8 +19,7 @@ namespace {
 bool Full(const Design &d, int c, int r) { return d.at(c, r).kind == BLOCK_FULL; }
 
 // The first broken pair, found row by row from runs of full-width blocks: a run of odd
-// length breaks at its last block, except that a run reaching the last column may end in a
-// lone block there when that block's left neighbour is full-width as well.
+// length breaks at its last block, in the last column too.
 CheckResult FirstBrokenPair(const Design &d)
 {
     for (int r = 0; r < d.YSize; ++r) {
@@ -33,11 +32,8 @@ CheckResult FirstBrokenPair(const Design &d)
             while (end < d.XSize && Full(d, end, r))
                 ++end;
             const int run = end - c;
-            if (run % 2 == 1) {
-                const bool lastColumn = end == d.XSize;
-                if (!lastColumn || run == 1)
-                    return {true, qint16(end - 1), qint16(r)};
-            }
+            if (run % 2 == 1)
+                return {true, qint16(end - 1), qint16(r)};
             c = end;
         }
     }

@@ -15,13 +15,12 @@ CheckResult CheckBlocks(const Design &design)
         for (int j = 0; j < xs; ++j) {
             if (row[j].kind != BLOCK_FULL)
                 continue;
-            if (j < xs - 1) {
-                if (row[j + 1].kind != BLOCK_FULL)
-                    return {true, qint16(j), qint16(r)};
-                ++j; // a whole pair: skip its second block
-            } else if (j == 0 || row[j - 1].kind != BLOCK_FULL) {
+            // A full-width block in the last column that was not taken as the second block of
+            // a pair is alone, whatever its left neighbour: that neighbour, when full-width,
+            // already ended the pair before it, and the text would run into the next line.
+            if (j == xs - 1 || row[j + 1].kind != BLOCK_FULL)
                 return {true, qint16(j), qint16(r)};
-            }
+            ++j; // a whole pair: skip its second block
         }
     }
     return {};

@@ -298,7 +298,9 @@ TEST(CheckBlocksTest, FindsTheFirstBrokenPair)
         {3, 2, {F, F, H, E, E, E}, false, 0, 0},
         {3, 2, {F, H, E, E, E, E}, true, 0, 0},
         {2, 2, {H, F, E, E}, true, 1, 0},
-        {3, 2, {F, F, F, E, E, E}, false, 0, 0},
+        {3, 2, {F, F, F, E, E, E}, true, 2, 0}, // the last block is alone: its text ran into the next line
+        {4, 2, {H, F, F, F, E, E, E, E}, true, 3, 0},
+        {4, 2, {F, F, F, F, E, E, E, E}, false, 0, 0},
         // One row and one column are scanned too.
         {4, 1, {F, H, F, E}, true, 0, 0},
         {2, 1, {H, F}, true, 1, 0}, // would be written as 41 82 A0 0D 0A
