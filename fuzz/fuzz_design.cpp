@@ -1,7 +1,7 @@
 // OpenDesignFile over an information file and a record file cut from one input: the
 // first two bytes give the length of the information file. A Design that opens has sizes
 // 1 to 99 and exactly XSize x YSize blocks, and saving and opening it again gives it back.
-#include "FuzzFiles.h"
+#include "FuzzDesign.h"
 #include "model/Cp932.h"
 #include "storage/DesignFile.h"
 
@@ -12,16 +12,10 @@ using namespace tess;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 2)
-        return 0;
-    const size_t infoLength = qMin<size_t>(size - 2, size_t(data[0]) | (size_t(data[1]) << 8));
-    const char *p = reinterpret_cast<const char *>(data) + 2;
-    const QString info = fuzz::ScratchFile("info"), records = fuzz::ScratchFile("records");
-    fuzz::PutFile(info, QByteArray(p, qsizetype(infoLength)));
-    fuzz::PutFile(records, QByteArray(p + infoLength, qsizetype(size - 2 - infoLength)));
-
     Design d;
-    const DesignOpenResult r = OpenDesignFile(info, records, d);
+    DesignOpenResult r;
+    if (!fuzz::OpenCutDesign(data, size, d, r))
+        return 0;
     if (!r.ok()) {
         TESS_REQUIRE(d.BlockCount() == 0 && d.DesignBlocks.empty());
         return 0;

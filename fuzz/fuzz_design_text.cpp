@@ -3,7 +3,7 @@
 // in reading order, the text follows the block walk character for character, and a Design
 // that passes the check, with glyphs as wide as their blocks and pairs that end inside their
 // rows, gives YSize lines of exactly XSize bytes each.
-#include "FuzzFiles.h"
+#include "FuzzDesign.h"
 #include "model/CheckBlocks.h"
 #include "model/Cp932.h"
 #include "model/DesignText.h"
@@ -70,7 +70,7 @@ bool LinesUp(const Design &d)
         for (int c = 0; c < d.XSize; ++c) {
             const Block &b = d.at(c, r);
             run = b.kind == BLOCK_FULL ? run + 1 : 0;
-            if (b.kind == BLOCK_EMPTY || run % 2 == 0 && run > 0)
+            if (b.kind == BLOCK_EMPTY || (run % 2 == 0 && run > 0))
                 continue; // a pair's second block shows nothing
             QByteArray bytes;
             if (!cp932::Encode(b.glyph, bytes) || b.glyph.size() != 1)
@@ -88,16 +88,9 @@ bool LinesUp(const Design &d)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 2)
-        return 0;
-    const size_t infoLength = qMin<size_t>(size - 2, size_t(data[0]) | (size_t(data[1]) << 8));
-    const char *p = reinterpret_cast<const char *>(data) + 2;
-    const QString info = fuzz::ScratchFile("info"), records = fuzz::ScratchFile("records");
-    fuzz::PutFile(info, QByteArray(p, qsizetype(infoLength)));
-    fuzz::PutFile(records, QByteArray(p + infoLength, qsizetype(size - 2 - infoLength)));
-
     Design d;
-    if (!OpenDesignFile(info, records, d).ok())
+    DesignOpenResult opened;
+    if (!fuzz::OpenCutDesign(data, size, d, opened) || !opened.ok())
         return 0;
 
     const std::vector<Block> before = d.DesignBlocks;
