@@ -197,6 +197,9 @@ void BM_ViewerSaveFile(benchmark::State &state)
         save->click();
     if (!b.messages.shown.empty() && b.messages.shown.back().icon != MessageIcon::Question)
         state.SkipWithError("the save reported a problem");
+    QFile saved(b.dir.filePath(QString::fromLatin1(kFileName)));
+    if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != b.bytes)
+        state.SkipWithError("the file saved is not the file opened");
     state.SetBytesProcessed(state.iterations() * b.bytes.size());
 }
 

@@ -346,6 +346,53 @@ bool Encode(const QString &text, QByteArray &out, Unencodable *bad)
     return false;
 }
 
+bool EncodeLines(const QString &text, QByteArray &out)
+{
+    const qsizetype n = text.size();
+    out.resize(n * 2); // a unit takes at most two bytes, a line end's CR LF as well
+    char *dst = out.data();
+    const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
+    const auto lineEnd = [](char16_t u) { return u == u'\n' || (u | 1) == 0x2029; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = src[i];
+        std::atomic<quint32> &slot = gEncodeTable[u];
+        quint32 v = slot.load(std::memory_order_relaxed);
+        dst[0] = char(v & 0xFF);
+        dst[1] = char((v >> 8) & 0xFF);
+        // The length the unit should take: one byte for printable ASCII and half-width
+        // katakana, two for the rest. The next store's place is taken from this, not from
+        // the table, which would chain every unit to the load before it; and everything
+        // else (a table entry not yet asked for, a control character, a line end, a unit
+        // without a code) differs from it, so a single test sends those the long way.
+        // No length is -1: control characters and line ends never pass, not even while
+        // their entry is still 0.
+        const int guess = u < 0x80 ? (u >= 0x20 ? 1 : -1) : (char16_t(u - 0xFF61) < 0x3F ? 1 : lineEnd(u) ? -1 : 2);
+        if (Q_LIKELY(int((v >> 16) & 0xFF) == guess)) {
+            dst += guess;
+            continue;
+        }
+        if (lineEnd(u) || (u == u'\r' && i + 1 < n && lineEnd(src[i + 1]))) {
+            i += u == u'\r';
+            dst[0] = '\r';
+            dst[1] = '\n';
+            dst += 2;
+            continue;
+        }
+        if (v == 0) {
+            v = AskIconv(u);
+            slot.store(v, std::memory_order_relaxed);
+        }
+        const int len = int((v >> 16) & 0xFF);
+        if (len == 0)
+            return false;
+        dst[0] = char(v & 0xFF);
+        dst[1] = char((v >> 8) & 0xFF);
+        dst += len;
+    }
+    out.truncate(dst - out.data());
+    return true;
+}
+
 QByteArray EncodeLossy(const QString &text)
 {
     QByteArray out;

@@ -21,6 +21,12 @@ std::optional<Unencodable> FindUnencodable(const QString &text);
 // code; out is then left empty. Nothing is ever replaced by '?'.
 bool Encode(const QString &text, QByteArray &out, Unencodable *bad = nullptr);
 
+// Encodes the text of a document, in which a line ends at LF, U+2028 or U+2029 (a CR just
+// before one belongs to it), with every line end written as CR LF; a CR alone stays a CR.
+// One pass, no copy of the text in its CR LF form. Returns false when a character has no
+// CP932 code (out is then undefined): the caller says which through Encode.
+bool EncodeLines(const QString &text, QByteArray &out);
+
 // Encodes text that is known to be encodable; unencodable characters are dropped.
 QByteArray EncodeLossy(const QString &text);
 

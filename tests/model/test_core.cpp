@@ -158,6 +158,53 @@ TEST(Cp932Test, LongAndShortTextsEncodeEveryCharacterAlike)
     EXPECT_EQ(cp932::FindUnencodable(withPair)->character, QStringLiteral("😀"));
 }
 
+// A document's raw text straight to the bytes of its CR LF form.
+TEST(Cp932Test, EncodesADocumentsLinesWithCrLf)
+{
+    const auto lines = [](const QString &raw) {
+        QByteArray out;
+        return cp932::EncodeLines(raw, out) ? out : QByteArray("refused");
+    };
+    const auto encode = [](const QString &text) {
+        QByteArray out;
+        EXPECT_TRUE(cp932::Encode(text, out));
+        return out;
+    };
+    const struct {
+        QString raw;
+        QString crLf;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("a\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\u2029b\u2028c"), QStringLiteral("a\r\nb\r\nc")},
+        {QStringLiteral("a\r\u2029b\r\nc\r\u2028"), QStringLiteral("a\r\nb\r\nc\r\n")},
+        {QStringLiteral("a\rb\r"), QStringLiteral("a\rb\r")}, // a CR alone stays one
+        {QStringLiteral("\r\r\n\n\u2029"), QStringLiteral("\r\r\n\r\n\r\n")},
+        {QStringLiteral("\t\x01ｶﾟ漢①～\u2029"), QStringLiteral("\t\x01ｶﾟ漢①～\r\n")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lines(c.raw), encode(c.crLf)) << c.raw.toStdString();
+
+    // Every unit with a code, one-byte and two-byte alike, takes the bytes Encode gives it.
+    QString all;
+    QChar missing;
+    for (int u = 1; u < 0x10000; ++u) {
+        const QChar ch(u);
+        if (ch.isSurrogate() || u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029)
+            continue;
+        QByteArray one;
+        if (cp932::Encode(QString(ch), one))
+            all += ch;
+        else if (missing.isNull())
+            missing = ch;
+    }
+    EXPECT_EQ(lines(all), encode(all));
+
+    for (const QString &bad : {all + missing, QStringLiteral("ab😀\u2029"), QStringLiteral("a") + QChar(0xD800),
+                               QStringLiteral("\r") + missing})
+        EXPECT_EQ(lines(bad), "refused") << bad.toStdString();
+}
+
 // A megabyte that is mostly not CP932: bytes that are never CP932, lead bytes with a trail
 // that does not fit, a lead byte cut off at the end, mixed with good characters. Every
 // bad byte must come out as exactly one U+FFFD and everything after it decoded as before.

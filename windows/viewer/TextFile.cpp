@@ -11,6 +11,14 @@ bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad)
     return true;
 }
 
+bool EncodeDocument(const QString &rawText, QByteArray &out)
+{
+    if (!cp932::EncodeLines(rawText, out))
+        return false;
+    out.append("\r\n", 2);
+    return true;
+}
+
 LineColumn PositionOf(const QString &text, int codePointIndex)
 {
     LineColumn at;

@@ -12,6 +12,10 @@ namespace tess::textfile {
 // encode) when it cannot be stored.
 bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad = nullptr);
 
+// The bytes Encode makes of a document's text in its CR LF form (TextOf), straight from
+// the document's raw text; false when a character cannot be stored, which Encode then names.
+bool EncodeDocument(const QString &rawText, QByteArray &out);
+
 inline QString Decode(const QByteArray &bytes) { return cp932::Decode(bytes); }
 
 // Line and column, both from 1, of the character at a code point index of text.

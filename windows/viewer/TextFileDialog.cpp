@@ -16,7 +16,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace tess {
 
@@ -177,12 +179,16 @@ void TextFileDialog::saveFile()
     if (!viewer || flow_->refuseBadName(windowTitle()))
         return;
     const QString name = Text1->text();
-    const QString text = viewer->text();
     QByteArray bytes;
-    cp932::Unencodable bad;
-    if (!textfile::Encode(text, bytes, &bad)) {
-        flow_->warn(windowTitle(), textfile::UnencodableMessage(text, bad));
-        return;
+    // A whole file of the text folder goes through here: encoded in one pass from the
+    // document, and only a text that cannot be stored is put in its CR LF form to say where.
+    if (!textfile::EncodeDocument(viewer->textBox()->document()->toRawText(), bytes)) {
+        const QString text = viewer->text();
+        cp932::Unencodable bad;
+        if (!textfile::Encode(text, bytes, &bad)) {
+            flow_->warn(windowTitle(), textfile::UnencodableMessage(text, bad));
+            return;
+        }
     }
     const QString path = JoinName(session_.paths.TextFolder, name);
     if (!flow_->confirmOverwrite(path))
