@@ -52,8 +52,24 @@ TextImport ReadLine(const QString &line, int lineNo, const ColourLookup &colours
     const bool encodes = cp932::Encode(line, bytes);
     int byte = 0;
     int column = 0; // blocks so far
+    // Text pictures repeat characters in runs: a character like the one before takes that
+    // one's block, with no new string, width or colour look-up.
+    char16_t lastUnit = 0;
+    Block last;
+    int lastWidth = 0;
     for (int i = 0; i < line.size();) {
         const int len = cp932::CharQCharLength(line, i);
+        if (len == 1 && lastWidth > 0 && line[i].unicode() == lastUnit) {
+            if (column + lastWidth > kMaxSize)
+                return Refuse(ImportRefusal::TooWide, lineNo, column + 1, QString(line[i]));
+            row.push_back(last);
+            if (lastWidth == 2)
+                row.push_back(last);
+            byte += lastWidth;
+            column += lastWidth;
+            ++i;
+            continue;
+        }
         const QString ch = line.mid(i, len);
         if (len == 1 && ch[0].category() == QChar::Other_Control)
             return Refuse(ImportRefusal::ControlCharacter, lineNo, column + 1, ch);
@@ -68,13 +84,18 @@ TextImport ReadLine(const QString &line, int lineNo, const ColourLookup &colours
         }
         if (column + width > kMaxSize)
             return Refuse(ImportRefusal::TooWide, lineNo, column + 1, ch);
-        if (ch == QStringLiteral(" ")) {
-            row.push_back(EmptyBlock());
-        } else {
-            const Block b{width == 2 ? qint16(BLOCK_FULL) : qint16(BLOCK_HALF), ch, colours.of(ch)};
+        const Block b = ch == QStringLiteral(" ")
+                            ? EmptyBlock()
+                            : Block{width == 2 ? qint16(BLOCK_FULL) : qint16(BLOCK_HALF), ch, colours.of(ch)};
+        row.push_back(b);
+        if (width == 2)
             row.push_back(b);
-            if (width == 2)
-                row.push_back(b);
+        if (len == 1) {
+            lastUnit = line[i].unicode();
+            last = b;
+            lastWidth = width;
+        } else {
+            lastWidth = 0;
         }
         column += width;
         i += len;
@@ -97,20 +118,18 @@ QString DecodeImportBytes(const QByteArray &bytes)
 std::vector<QString> ImportLines(const QString &text)
 {
     std::vector<QString> lines;
-    QString current;
-    for (int i = 0; i < text.size(); ++i) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n') {
-            lines.push_back(current);
-            current.clear();
+            lines.push_back(text.mid(start, i - start));
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-        } else {
-            current += c;
+            start = i + 1;
         }
     }
-    if (!current.isEmpty())
-        lines.push_back(current);
+    if (start < text.size())
+        lines.push_back(text.mid(start));
     return lines;
 }
 
@@ -143,7 +162,7 @@ TextImport ImportText(const QString &text, const ImportColours &colours)
     Design &d = result.design;
     CreateEmptyDesign(d, int(widest), int(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r)
-        std::copy(rows[r].begin(), rows[r].end(), d.DesignBlocks.begin() + qsizetype(r * widest));
+        std::move(rows[r].begin(), rows[r].end(), d.DesignBlocks.begin() + qsizetype(r * widest));
     return result;
 }
 
