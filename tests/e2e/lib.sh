@@ -35,6 +35,21 @@ e2e_cleanup() {
 }
 
 # e2e_init PROGRAM SOURCE_FOLDER: copies the program and its help document into a new folder.
+# Fails the run when ImageMagick's import, which reads the canvas's pixels, is missing.
+e2e_need_import() {
+  command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
+}
+
+# Writes a character table NAME into the throw-away Character folder; the rest of the
+# arguments are its lines after [Char], in CP932 (printf escapes allowed).
+e2e_put_table() {
+  local name="$1" body="[Char]\r\n" line
+  shift
+  for line in "$@"; do body="$body$line\r\n"; done
+  mkdir -p "$E2E_PROG_DIR/Character"
+  printf "$body" >"$E2E_PROG_DIR/Character/$name"
+}
+
 e2e_init() {
   E2E_PROGRAM_BUILT="$1"
   E2E_SRC="$2"

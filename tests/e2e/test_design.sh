@@ -9,8 +9,7 @@ command -v import >/dev/null 2>&1 || { echo "SKIP: no import (ImageMagick) to re
 
 prog="$E2E_PROG_DIR"
 ini="$prog/TESSERAM.INI"
-mkdir -p "$prog/Character"
-printf '[Char]\r\n1=\x82\xa0\r\n' >"$prog/Character/t" # slot 1: あ, drawn blue
+e2e_put_table t '1=\x82\xa0' # slot 1: あ, drawn blue
 
 setting() { tr -d '\r' <"$ini" | awk -v s="[$1]" -v k="$2" '$0==s{on=1;next} /^\[/{on=0} on && index($0,k"=")==1{print substr($0,length(k)+2)}'; }
 

@@ -5,11 +5,10 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
-command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
+e2e_need_import
 
 prog="$E2E_PROG_DIR"
-mkdir -p "$prog/Character"
-printf '[Char]\r\n1=A\r\n2=B\r\n' >"$prog/Character/t"
+e2e_put_table t '1=A' '2=B'
 
 # The bytes of one record: kind, glyph and colour as stored.
 rec_empty() { printf '\x00\x00\x64\x00\x01\x00\x20\xff\xff\xff\x00\x00'; }

@@ -7,12 +7,11 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
-command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
+e2e_need_import
 
 prog="$E2E_PROG_DIR"
 # A table of our own, so that the folder holds exactly one, whatever a first start adds.
-mkdir -p "$prog/Character"
-printf '[Char]\r\n1=A\r\n' >"$prog/Character/t"
+e2e_put_table t '1=A'
 
 e2e_start_xvfb
 e2e_start_program

@@ -7,8 +7,7 @@ e2e_init "$1" "$2"
 
 prog="$E2E_PROG_DIR"
 ini="$prog/TESSERAM.INI"
-mkdir -p "$prog/Character"
-printf '[Char]\r\n1=\x82\xa0\r\n9=A\r\n' >"$prog/Character/letters"
+e2e_put_table letters '1=\x82\xa0' '9=A'
 setting() { tr -d '\r' <"$ini" | awk -v s="[$1]" -v k="$2" '$0==s{on=1;next} /^\[/{on=0} on && index($0,k"=")==1{print substr($0,length(k)+2)}'; }
 
 e2e_start_xvfb

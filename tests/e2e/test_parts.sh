@@ -5,11 +5,10 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
-command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
+e2e_need_import
 
 prog="$E2E_PROG_DIR"
-mkdir -p "$prog/Character"
-printf '[Char]\r\n1=\x82\xa0\r\n2=A\r\n' >"$prog/Character/t" # slot 1: あ in blue, slot 2: A in navy
+e2e_put_table t '1=\x82\xa0' '2=A' # slot 1: あ in blue, slot 2: A in navy
 
 hex() { od -An -v -tx1 "$@" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
