@@ -59,11 +59,17 @@ qsizetype EncodeInto(const QString &text, QByteArray &out)
     Converter &enc = encoder();
     if (!enc.valid())
         return 0;
+    // Nothing outside the BMP is in CP932, yet iconv drops some of it (the tag characters)
+    // without an error: the converter sees only the text before the first surrogate, and
+    // that surrogate is where encoding stops.
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype firstSurrogate =
+        std::find_if(units, units + text.size(), [](char16_t u) { return QChar::isSurrogate(u); }) - units;
     // Every character CP932 has is one UTF-16 unit and at most two bytes.
-    out.resize(text.size() * 2);
+    out.resize(firstSurrogate * 2);
     enc.reset();
     char *src = const_cast<char *>(reinterpret_cast<const char *>(text.constData()));
-    size_t left = size_t(text.size()) * 2;
+    size_t left = size_t(firstSurrogate) * 2;
     char *dst = out.data();
     size_t room = size_t(out.size());
     qsizetype stop = -1;
@@ -77,12 +83,13 @@ qsizetype EncodeInto(const QString &text, QByteArray &out)
             room = size_t(out.size() - used);
             continue;
         }
-        // An invalid or incomplete sequence (a lone surrogate) or a code point without a
-        // CP932 code: the input pointer stands on it.
+        // A character without a CP932 code: the input pointer stands on it.
         stop = (src - reinterpret_cast<const char *>(text.constData())) / 2;
         break;
     }
     out.truncate(dst - out.data());
+    if (stop < 0 && firstSurrogate < text.size())
+        stop = firstSurrogate;
     return stop;
 }
 

@@ -67,6 +67,7 @@ TEST(Cp932Test, FindsTheFirstUnencodableAndDropsOnlyItWhenLossy)
 {
     const QString pair = QStringLiteral("😀");
     const QString loneHigh(QChar(0xD800));
+    const QString tag = QString::fromUcs4(U"\U000E0060");
     const struct {
         QString text;
         int position;
@@ -78,6 +79,8 @@ TEST(Cp932Test, FindsTheFirstUnencodableAndDropsOnlyItWhenLossy)
         {QStringLiteral("あ") + loneHigh, 1, loneHigh, QByteArray("\x82\xA0")},
         {loneHigh + QStringLiteral("A") + pair, 0, loneHigh, QByteArray("A")},
         {QStringLiteral("A\u00E9B"), 1, QStringLiteral("\u00E9"), QByteArray("AB")},
+        // A tag character, which the converter drops without an error of its own.
+        {QStringLiteral(" ") + tag + QStringLiteral("b"), 1, tag, QByteArray(" b")},
     };
     for (const auto &c : cases) {
         const auto found = cp932::FindUnencodable(c.text);

@@ -116,6 +116,7 @@ TEST(TextImportTest, RefusalsNameWhatAndWhere)
         {"DEL after a pair", "\xE3\x81\x82\x7F", ImportRefusal::ControlCharacter, 1, 3, QStringLiteral("\x7F")},
         {"NUL", QByteArray("a\0b", 3), ImportRefusal::ControlCharacter, 1, 2, QString(QChar(0))},
         {"emoji", "a\xF0\x9F\x98\x80", ImportRefusal::Unencodable, 1, 2, QStringLiteral("😀")},
+        {"tag character", " \xF3\xA0\x81\xA0", ImportRefusal::Unencodable, 1, 2, QString::fromUcs4(U"\U000E0060")},
         {"check mark after a pair", "\xE3\x81\x82\xE2\x9C\x93", ImportRefusal::Unencodable, 1, 3, QStringLiteral("✓")},
         {"the first fault in the line wins", "a\xF0\x9F\x98\x80\t", ImportRefusal::Unencodable, 1, 2,
          QStringLiteral("😀")},
