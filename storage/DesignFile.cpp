@@ -26,30 +26,19 @@ using records::Get32;
 using records::Put16;
 using records::Put32;
 
-// A glyph's part of the first eight bytes of a record (its length at offset 4, its bytes
-// from offset 6), worked out once per glyph string rather than once per block.
-struct GlyphRecordPart {
-    quint64 low = 0;
-    int length = 0;
-
-    explicit GlyphRecordPart(const records::GlyphBytes &glyph) : length(glyph.length)
-    {
-        low = (quint64(glyph.length) << 32) | (quint64(quint8(glyph.bytes[0])) << 48) |
-              (quint64(glyph.length > 1 ? quint8(glyph.bytes[1]) : 0) << 56);
-    }
-};
-
 // Writes all twelve bytes of the record, the padding included, in three stores: zeros over
-// the last four, the first eight, and the colour straight after the glyph's bytes (over the
-// zeros and, for a shorter glyph, over the first eight's last byte or two).
-inline void writeRecord(char *rec, const Block &block, const GlyphRecordPart &glyph)
+// the last four, the first eight (the glyph's part, see GlyphEncoder, with the kind), and the
+// colour straight after the glyph's bytes (over the zeros and, for a shorter glyph, over the
+// first eight's last byte or two).
+inline void writeRecord(char *rec, const Block &block, quint64 glyphPart)
 {
     const quint32 zero = 0;
-    const quint64 low = qToLittleEndian((quint64(quint16(block.kind)) << 16) | glyph.low);
+    const quint64 low =
+        qToLittleEndian((quint64(quint16(block.kind)) << 16) | (glyphPart & ~records::GlyphEncoder::kKnown));
     const quint32 colour = qToLittleEndian(quint32(block.colour));
     std::memcpy(rec + 8, &zero, 4);
     std::memcpy(rec, &low, 8);
-    std::memcpy(rec + 6 + glyph.length, &colour, 4);
+    std::memcpy(rec + 6 + ((glyphPart >> 32) & 0xFF), &colour, 4);
 }
 
 enum class RecordRead { Ok, Missing, Repaired };
@@ -182,7 +171,7 @@ QByteArray DesignRecord(const Block &block)
 {
     QByteArray rec(kRecordSize, '\0');
     records::GlyphEncoder glyphs;
-    writeRecord(rec.data(), block, GlyphRecordPart(glyphs.bytes(block.glyph)));
+    writeRecord(rec.data(), block, glyphs.recordPart(block.glyph));
     return rec;
 }
 
@@ -196,24 +185,18 @@ QByteArray DesignRecords(const Design &design)
     const int present = int(qMin<size_t>(size_t(count), design.DesignBlocks.size()));
     const Block *blocks = design.DesignBlocks.data();
     char *rec = out.data();
-    // Neighbouring blocks nearly always share one glyph string (each full-width pair, any run
-    // of one glyph), so the bytes of the last string are kept by its data pointer and length:
-    // the design does not change during the pass, so the same pointer is the same text. Kept
-    // in locals, not in the encoder, which the stores into rec could otherwise alias.
-    const QChar *lastData = nullptr;
-    qsizetype lastSize = -1;
-    GlyphRecordPart last{records::GlyphBytes()};
+    // The table's address in a local: the stores into rec may alias any memory, and the
+    // compiler would otherwise load the address again for every block.
+    const std::atomic<quint64> *const table = records::gUnitTable;
     for (int k = 0; k < present; ++k, rec += kRecordSize) {
-        const Block &block = blocks[k];
-        if (block.glyph.constData() != lastData || block.glyph.size() != lastSize) {
-            last = GlyphRecordPart(glyphs.bytes(block.glyph));
-            lastData = block.glyph.constData();
-            lastSize = block.glyph.size();
-        }
-        writeRecord(rec, block, last);
+        const QString &glyph = blocks[k].glyph;
+        quint64 part = glyph.size() == 1 ? table[glyph.front().unicode()].load(std::memory_order_relaxed) : 0;
+        if (Q_UNLIKELY(part == 0))
+            part = glyphs.recordPart(glyph);
+        writeRecord(rec, blocks[k], part);
     }
     const Block empty;
-    const GlyphRecordPart emptyGlyph(glyphs.bytes(empty.glyph));
+    const quint64 emptyGlyph = glyphs.recordPart(empty.glyph);
     for (int k = present; k < count; ++k, rec += kRecordSize)
         writeRecord(rec, empty, emptyGlyph);
     return out;

@@ -42,59 +42,66 @@ struct GlyphBytes {
 };
 
 // Zero pages until used: only the pages of the units a design holds are ever touched.
-inline std::atomic<quint32> gUnitTable[0x10000];
+inline std::atomic<quint64> gUnitTable[0x10000];
 
 // Glyph -> the bytes a record keeps for it. A glyph of one UTF-16 unit (nearly every one)
 // is looked up in a table kept for the whole process, one entry per unit: the answer never
 // changes, and a save then costs no hashing, copying or allocation per block.
+//
+// An entry is the glyph's part of a record's first eight bytes, as a little-endian number:
+// the length at byte 4 and the bytes from byte 6, the rest zero, and bit 40 (byte 5, the
+// length's high byte, zero in every record) set to mark the entry known.
 class GlyphEncoder {
 public:
-    GlyphBytes bytes(const QString &glyph)
+    static constexpr quint64 kKnown = quint64(1) << 40;
+
+    // The glyph's part of a record's first eight bytes (see above), kKnown included.
+    quint64 recordPart(const QString &glyph)
     {
         if (glyph.size() == 1) {
-            const quint32 v = unitTable()[glyph.front().unicode()].load(std::memory_order_relaxed);
+            const quint64 v = gUnitTable[glyph.front().unicode()].load(std::memory_order_relaxed);
             if (v != 0)
-                return unpack(v);
+                return v;
         }
         return firstTime(glyph);
     }
 
+    GlyphBytes bytes(const QString &glyph)
+    {
+        const quint64 v = recordPart(glyph);
+        GlyphBytes g;
+        g.length = int((v >> 32) & 0xFF);
+        g.bytes[0] = char((v >> 48) & 0xFF);
+        g.bytes[1] = char((v >> 56) & 0xFF);
+        return g;
+    }
+
 private:
-    Q_NEVER_INLINE GlyphBytes firstTime(const QString &glyph)
+    Q_NEVER_INLINE quint64 firstTime(const QString &glyph)
     {
         if (glyph.size() == 1) {
-            const quint32 v = pack(StoredGlyph(glyph));
-            unitTable()[glyph.front().unicode()].store(v, std::memory_order_relaxed);
-            return unpack(v);
+            const quint64 v = pack(StoredGlyph(glyph));
+            gUnitTable[glyph.front().unicode()].store(v, std::memory_order_relaxed);
+            return v;
         }
         auto it = cache_.constFind(glyph);
         if (it == cache_.constEnd())
-            it = cache_.insert(glyph, unpack(pack(StoredGlyph(glyph))));
+            it = cache_.insert(glyph, pack(StoredGlyph(glyph)));
         return *it;
     }
 
-    // Bit 24 marks a known entry, the length sits in bits 16 to 23, the bytes below.
-    static quint32 pack(const QByteArray &b)
+    static quint64 pack(const QByteArray &b)
     {
         const int n = int(qMin<qsizetype>(b.size(), 2));
-        quint32 v = (1u << 24) | (quint32(n) << 16);
+        quint64 v = kKnown | (quint64(n) << 32);
         if (n > 0)
-            v |= quint32(quint8(b[0]));
+            v |= quint64(quint8(b[0])) << 48;
         if (n > 1)
-            v |= quint32(quint8(b[1])) << 8;
+            v |= quint64(quint8(b[1])) << 56;
         return v;
     }
-    static GlyphBytes unpack(quint32 v)
-    {
-        GlyphBytes g;
-        g.length = int((v >> 16) & 0xFF);
-        g.bytes[0] = char(v & 0xFF);
-        g.bytes[1] = char((v >> 8) & 0xFF);
-        return g;
-    }
-    static std::atomic<quint32> *unitTable() { return gUnitTable; }
 
-    QHash<QString, GlyphBytes> cache_;
+    QHash<QString, quint64> cache_;
 };
 
 // The 0 to 2 bytes of a record's glyph -> the glyph. A small table indexed by the bytes
