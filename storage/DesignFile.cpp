@@ -185,16 +185,8 @@ QByteArray DesignRecords(const Design &design)
     const int present = int(qMin<size_t>(size_t(count), design.DesignBlocks.size()));
     const Block *blocks = design.DesignBlocks.data();
     char *rec = out.data();
-    // The table's address in a local: the stores into rec may alias any memory, and the
-    // compiler would otherwise load the address again for every block.
-    const std::atomic<quint64> *const table = records::gUnitTable;
-    for (int k = 0; k < present; ++k, rec += kRecordSize) {
-        const QString &glyph = blocks[k].glyph;
-        quint64 part = glyph.size() == 1 ? table[glyph.front().unicode()].load(std::memory_order_relaxed) : 0;
-        if (Q_UNLIKELY(part == 0))
-            part = glyphs.recordPart(glyph);
-        writeRecord(rec, blocks[k], part);
-    }
+    for (int k = 0; k < present; ++k, rec += kRecordSize)
+        writeRecord(rec, blocks[k], glyphs.recordPart(blocks[k].glyph));
     const Block empty;
     const quint64 emptyGlyph = glyphs.recordPart(empty.glyph);
     for (int k = present; k < count; ++k, rec += kRecordSize)
