@@ -353,12 +353,12 @@ bool Encode(const QString &text, QByteArray &out, Unencodable *bad)
     return false;
 }
 
-bool EncodeLines(const QString &text, QByteArray &out)
+bool EncodeLines(QStringView text, QByteArray &out)
 {
     const qsizetype n = text.size();
     out.resize(n * 2); // a unit takes at most two bytes, a line end's CR LF as well
     char *dst = out.data();
-    const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *src = text.utf16();
     const auto lineEnd = [](char16_t u) { return u == u'\n' || (u | 1) == 0x2029; };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = src[i];

@@ -25,7 +25,7 @@ bool Encode(const QString &text, QByteArray &out, Unencodable *bad = nullptr);
 // before one belongs to it), with every line end written as CR LF; a CR alone stays a CR.
 // One pass, no copy of the text in its CR LF form. Returns false when a character has no
 // CP932 code (out is then undefined): the caller says which through Encode.
-bool EncodeLines(const QString &text, QByteArray &out);
+bool EncodeLines(QStringView text, QByteArray &out);
 
 // Encodes text that is known to be encodable; unencodable characters are dropped.
 QByteArray EncodeLossy(const QString &text);

@@ -29,10 +29,8 @@ QString randomLetters()
     return s;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const char *p, qint64 left)
 {
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0 && errno == EINTR)
@@ -97,7 +95,7 @@ TemporaryFile::TemporaryFile(const QString &target) : target_(target) {}
 
 TemporaryFile::~TemporaryFile() { discard(); }
 
-bool TemporaryFile::write(const QByteArray &bytes)
+bool TemporaryFile::create()
 {
     discard();
     const QFileInfo info(target_);
@@ -114,11 +112,38 @@ bool TemporaryFile::write(const QByteArray &bytes)
         return false;
     }
     (void)::flock(fd_, LOCK_EX | LOCK_NB);
-    if (!writeAll(fd_, bytes) || ::fsync(fd_) != 0) {
-        discard();
-        return false;
-    }
+    written_ = started_ = 0;
     return true;
+}
+
+bool TemporaryFile::append(const QByteArray &bytes)
+{
+    // The disk is asked to start on each megabyte as soon as it is written: it works while
+    // the rest is made and written, and flush() waits for the tail only, where one write of
+    // everything would leave all of it to the fsync. Only a request: flush() still decides
+    // whether the bytes are stored.
+    constexpr qint64 kEarly = qint64(1) << 20;
+    for (qint64 at = 0; fd_ >= 0 && at < bytes.size();) {
+        const qint64 n = qMin(bytes.size() - at, started_ + kEarly - written_);
+        if (!writeAll(fd_, bytes.constData() + at, n)) {
+            discard();
+            break;
+        }
+        at += n;
+        written_ += n;
+        if (written_ - started_ == kEarly) {
+            (void)::sync_file_range(fd_, started_, kEarly, SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
+    }
+    return fd_ >= 0;
+}
+
+bool TemporaryFile::flush()
+{
+    if (fd_ >= 0 && ::fsync(fd_) != 0)
+        discard();
+    return fd_ >= 0;
 }
 
 bool TemporaryFile::commit()

@@ -26,7 +26,13 @@ public:
 
     // Makes the file under a fresh name, writes bytes and flushes them to disk. On failure
     // nothing is left behind.
-    bool write(const QByteArray &bytes);
+    bool write(const QByteArray &bytes) { return create() && append(bytes) && flush(); }
+    // The same in steps, for a file written as it is made: create() makes the empty file,
+    // append() adds to its end, flush() puts all of it on disk. On failure each removes the
+    // file and returns false, and every later step fails.
+    bool create();
+    bool append(const QByteArray &bytes);
+    bool flush();
     // Renames the file over the target and flushes the folder. A target the user may not
     // write is left alone (false). On failure the temporary file is removed.
     bool commit();
@@ -37,6 +43,8 @@ private:
     QString target_;
     QString path_;
     int fd_ = -1;
+    qint64 written_ = 0; // bytes appended
+    qint64 started_ = 0; // of those, the bytes the disk was asked to start on
 };
 
 // A whole file through a TemporaryFile; the target's stale temporary files go afterwards.

@@ -124,3 +124,37 @@ TEST_F(AtomicFileTest, OnlyTemporaryFilesThatNoSaveHoldsAreStale)
     EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
     EXPECT_EQ(ReadBytes(target()), QByteArray("being saved"));
 }
+
+// A file written in steps: pieces of any size add up to the file, across the megabyte steps
+// at which the disk is asked to start; and once a step fails, every later one does.
+TEST_F(AtomicFileTest, AFileWrittenInStepsHoldsEveryPieceInOrder)
+{
+    const qsizetype sizes[] = {1, 700 * 1024, 700 * 1024, 1024 * 1024, 3, 2 * 1024 * 1024 + 5};
+    TemporaryFile file(target());
+    ASSERT_TRUE(file.create());
+    QByteArray all;
+    char fill = 'a';
+    for (qsizetype n : sizes) {
+        const QByteArray piece(n, fill++);
+        ASSERT_TRUE(file.append(piece)) << n;
+        all += piece;
+    }
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.commit());
+    EXPECT_TRUE(ReadBytes(target()) == all); // not EXPECT_EQ: megabytes printed on failure
+    EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
+
+    TemporaryFile lost(path("missing/target"));
+    EXPECT_FALSE(lost.create());
+    EXPECT_FALSE(lost.append("x"));
+    EXPECT_FALSE(lost.flush());
+    EXPECT_FALSE(lost.commit());
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+
+    TemporaryFile dropped(target());
+    ASSERT_TRUE(dropped.create());
+    dropped.discard();
+    EXPECT_FALSE(dropped.append("x"));
+    EXPECT_FALSE(dropped.flush());
+    EXPECT_TRUE(TemporariesBeside(target()).isEmpty());
+}

@@ -1,5 +1,8 @@
 #include "windows/viewer/TextFile.h"
 
+#include <future>
+#include <system_error>
+
 namespace tess::textfile {
 
 bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad)
@@ -11,12 +14,44 @@ bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad)
     return true;
 }
 
-bool EncodeDocument(const QString &rawText, QByteArray &out)
+DocumentWrite WriteDocument(const QString &rawText, TemporaryFile &file)
 {
-    if (!cp932::EncodeLines(rawText, out))
-        return false;
-    out.append("\r\n", 2);
-    return true;
+    // Each piece is encoded while a second thread writes the one before (the two take about
+    // as long), into two buffers used in turn.
+    QByteArray pieces[2];
+    std::future<bool> writing;
+    bool written = file.create();
+    const auto waitForWriting = [&] {
+        if (writing.valid())
+            written = writing.get() && written;
+    };
+    const qsizetype n = rawText.size();
+    for (qsizetype at = 0, k = 0; at < n || k == 0; ++k) {
+        qsizetype end = qMin(n, at + kDocumentPiece);
+        while (end < n && rawText.at(end - 1) == u'\r') // a CR stays with what follows it
+            ++end;
+        QByteArray &piece = pieces[k % 2];
+        if (!cp932::EncodeLines(QStringView(rawText).sliced(at, end - at), piece)) {
+            waitForWriting();
+            file.discard();
+            return DocumentWrite::Unencodable;
+        }
+        at = end;
+        waitForWriting();
+        if (!written)
+            continue; // encoding goes on, to find a character that cannot be stored
+        if (at == n) { // the last piece: nothing is left to encode meanwhile
+            piece.append("\r\n", 2);
+            written = file.append(piece);
+            continue;
+        }
+        try {
+            writing = std::async(std::launch::async, [&file, &piece] { return file.append(piece); });
+        } catch (const std::system_error &) { // no thread to be had: written here instead
+            written = file.append(piece);
+        }
+    }
+    return written ? DocumentWrite::Written : DocumentWrite::WriteFailed;
 }
 
 LineColumn PositionOf(const QString &text, int codePointIndex)

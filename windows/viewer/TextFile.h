@@ -2,6 +2,7 @@
 // Plain text files of the text folder: the whole text in CP932 followed by one CR LF,
 // nothing else. Reading takes every byte, the final CR LF included.
 #include "model/Cp932.h"
+#include "storage/AtomicFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,9 +13,16 @@ namespace tess::textfile {
 // encode) when it cannot be stored.
 bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad = nullptr);
 
-// The bytes Encode makes of a document's text in its CR LF form (TextOf), straight from
-// the document's raw text; false when a character cannot be stored, which Encode then names.
-bool EncodeDocument(const QString &rawText, QByteArray &out);
+// The bytes Encode makes of a document's text in its CR LF form (TextOf), made straight
+// from the document's raw text and written into file (created here) while the rest is
+// encoded. Unencodable (Encode then names the character) is found whatever happens to the
+// file, which is then gone; WriteFailed: the text can be stored, the file could not be
+// made or written, and is gone.
+// The text goes in pieces of kDocumentPiece units, longer where one would end on a CR, so
+// that a CR and the line end after it are encoded together.
+enum class DocumentWrite { Written, Unencodable, WriteFailed };
+DocumentWrite WriteDocument(const QString &rawText, TemporaryFile &file);
+inline constexpr qsizetype kDocumentPiece = qsizetype(1) << 20;
 
 inline QString Decode(const QByteArray &bytes) { return cp932::Decode(bytes); }
 

@@ -179,24 +179,32 @@ void TextFileDialog::saveFile()
     if (!viewer || flow_->refuseBadName(windowTitle()))
         return;
     const QString name = Text1->text();
-    QByteArray bytes;
+    const QString path = JoinName(session_.paths.TextFolder, name);
     // A whole file of the text folder goes through here: encoded in one pass from the
-    // document, and only a text that cannot be stored is put in its CR LF form to say where.
-    if (!textfile::EncodeDocument(viewer->textBox()->document()->toRawText(), bytes)) {
+    // document and written as it is encoded, beside the file it is to replace, which is left
+    // alone until the question is answered. Only a text that cannot be stored is put in its
+    // CR LF form to say where.
+    TemporaryFile file(path);
+    if (textfile::WriteDocument(viewer->textBox()->document()->toRawText(), file) ==
+        textfile::DocumentWrite::Unencodable) {
         const QString text = viewer->text();
         cp932::Unencodable bad;
+        QByteArray bytes;
         if (!textfile::Encode(text, bytes, &bad)) {
             flow_->warn(windowTitle(), textfile::UnencodableMessage(text, bad));
             return;
         }
+        // The two encoders disagree only should one be wrong: the plain one decides. A
+        // failed write shows at the flush below.
+        (void)file.write(bytes);
     }
-    const QString path = JoinName(session_.paths.TextFolder, name);
     if (!flow_->confirmOverwrite(path))
         return;
-    if (!WriteFileAtomically(path, bytes)) {
+    if (!file.flush() || !file.commit()) {
         flow_->warn(windowTitle(), text::SaveFailed(name));
         return;
     }
+    RemoveStaleTemporaries(path);
     flow_->refresh();
     flow_->closeIfAuto();
 }

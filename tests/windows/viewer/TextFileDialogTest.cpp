@@ -6,6 +6,7 @@
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    // Every file of the text folder, hidden ones included.
+    QStringList allFiles() const { return QDir(session.paths.TextFolder).entryList(QDir::Files | QDir::Hidden); }
     void put(const QString &name, const QByteArray &content) const
     {
         QFile f(path(name));
@@ -74,7 +77,7 @@ TEST_F(TextFileDialogTest, TextThatCp932CannotHoldIsRefused)
 {
     openViewer(QStringLiteral("ok\r\nab😀\r\n"));
     saveAs(QStringLiteral("emoji"));
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("emoji"))));
+    EXPECT_TRUE(allFiles().isEmpty()); // no temporary file either
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("「😀」は保存できない文字です")));
@@ -141,6 +144,7 @@ TEST_F(TextFileDialogTest, OverwriteOnlyAfterYes)
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル保存"));
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("同名ファイルが存在します．上書き保存しますか"));
     EXPECT_EQ(bytes(QStringLiteral("old")), QByteArray("before"));
+    EXPECT_EQ(allFiles(), QStringList{QStringLiteral("old")}); // the new text was not kept
 
     messages.answers = {true};
     QTest::mouseClick(d->findChild<QPushButton *>("Command5"), Qt::LeftButton);
