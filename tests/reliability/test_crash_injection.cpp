@@ -143,8 +143,12 @@ std::vector<Kind> Kinds()
     kinds.push_back({"text file",
                      [](const QString &f, int v) {
                          // As the text file dialog saves and opens.
-                         QByteArray bytes;
-                         return textfile::Encode(MakeText(v), bytes) && WriteFileAtomically(f + "/x", bytes);
+                         TemporaryFile file(f + "/x");
+                         if (textfile::WriteDocument(MakeText(v), file) != textfile::DocumentWrite::Written ||
+                             !file.flush() || !file.commit())
+                             return false;
+                         RemoveStaleTemporaries(f + "/x");
+                         return true;
                      },
                      [](const QString &f, std::string *what) {
                          const QString text = textfile::Decode(ReadBytes(f + "/x"));
