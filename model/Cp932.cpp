@@ -271,6 +271,18 @@ quint32 AskIconv(char16_t unit)
     return v;
 }
 
+// The table's entry for a unit, asked of iconv if it is not there yet.
+quint32 EncodeEntry(char16_t unit)
+{
+    std::atomic<quint32> &slot = gEncodeTable[unit];
+    quint32 v = slot.load(std::memory_order_relaxed);
+    if (Q_UNLIKELY(v == 0)) {
+        v = AskIconv(unit);
+        slot.store(v, std::memory_order_relaxed);
+    }
+    return v;
+}
+
 // Encodes through the table into out (resized to fit); the QChar index of the first unit
 // without a code, or -1.
 qsizetype EncodeByTable(const QString &text, QByteArray &out)
@@ -280,12 +292,7 @@ qsizetype EncodeByTable(const QString &text, QByteArray &out)
     const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        std::atomic<quint32> &slot = gEncodeTable[src[i]];
-        quint32 v = slot.load(std::memory_order_relaxed);
-        if (Q_UNLIKELY(v == 0)) {
-            v = AskIconv(src[i]);
-            slot.store(v, std::memory_order_relaxed);
-        }
+        const quint32 v = EncodeEntry(src[i]);
         const int len = int((v >> 16) & 0xFF);
         if (Q_UNLIKELY(len == 0)) {
             out.truncate(dst - out.data());
@@ -362,8 +369,7 @@ bool EncodeLines(QStringView text, QByteArray &out)
     const auto lineEnd = [](char16_t u) { return u == u'\n' || (u | 1) == 0x2029; };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = src[i];
-        std::atomic<quint32> &slot = gEncodeTable[u];
-        quint32 v = slot.load(std::memory_order_relaxed);
+        const quint32 v = gEncodeTable[u].load(std::memory_order_relaxed); // 0 until asked
         dst[0] = char(v & 0xFF);
         dst[1] = char((v >> 8) & 0xFF);
         // The length the unit should take: one byte for printable ASCII and half-width
@@ -385,15 +391,12 @@ bool EncodeLines(QStringView text, QByteArray &out)
             dst += 2;
             continue;
         }
-        if (v == 0) {
-            v = AskIconv(u);
-            slot.store(v, std::memory_order_relaxed);
-        }
-        const int len = int((v >> 16) & 0xFF);
+        const quint32 known = EncodeEntry(u); // the long way: v may not be known yet
+        const int len = int((known >> 16) & 0xFF);
         if (len == 0)
             return false;
-        dst[0] = char(v & 0xFF);
-        dst[1] = char((v >> 8) & 0xFF);
+        dst[0] = char(known & 0xFF);
+        dst[1] = char((known >> 8) & 0xFF);
         dst += len;
     }
     out.truncate(dst - out.data());

@@ -34,7 +34,6 @@ e2e_cleanup() {
   [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
 }
 
-# e2e_init PROGRAM SOURCE_FOLDER: copies the program and its help document into a new folder.
 # Fails the run when ImageMagick's import, which reads the canvas's pixels, is missing.
 e2e_need_import() {
   command -v import >/dev/null 2>&1 || e2e_fail "no import (ImageMagick) to read the canvas: bash scripts/setup.sh installs it"
@@ -50,6 +49,7 @@ e2e_put_table() {
   printf "$body" >"$E2E_PROG_DIR/Character/$name"
 }
 
+# e2e_init PROGRAM SOURCE_FOLDER: copies the program and its help document into a new folder.
 e2e_init() {
   E2E_PROGRAM_BUILT="$1"
   E2E_SRC="$2"
