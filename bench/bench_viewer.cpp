@@ -5,7 +5,7 @@
 #include "windows/common/Session.h"
 #include "windows/viewer/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/TextFile.h"
+#include "storage/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
 
 #include "storage/AtomicFile.h"

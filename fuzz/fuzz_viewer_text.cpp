@@ -6,7 +6,7 @@
 #include "FuzzFiles.h"
 #include "model/Cp932.h"
 #include "windows/common/TextLines.h"
-#include "windows/viewer/TextFile.h"
+#include "storage/TextFile.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -10,7 +10,7 @@
 #include "storage/DesignFile.h"
 #include "storage/PartFile.h"
 #include "storage/Settings.h"
-#include "windows/viewer/TextFile.h"
+#include "storage/TextFile.h"
 
 #include "tests/storage/StorageTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "windows/common/HelpKey.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Window.h"
-#include "windows/viewer/TextFile.h"
+#include "storage/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
 
 #include <QCheckBox>

@@ -13,14 +13,14 @@ namespace tess::textfile {
 // encode) when it cannot be stored.
 bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad = nullptr);
 
-// The bytes Encode makes of a document's text in its CR LF form (TextOf), made straight
-// from the document's raw text and written into file (created here) while the rest is
-// encoded: in pieces of kDocumentPiece units, longer where one would end on a CR, so that a
-// CR and the line end after it are encoded together. Unencodable (Encode then names the
+// The bytes Encode makes of a text box's document in its CR LF form, made straight from the
+// document's raw text (line ends LF, U+2028 or U+2029) and written into file (created here)
+// while the rest is encoded: in pieces of kDocumentPiece units, longer where one would end on
+// a CR, so that a CR and the line end after it are encoded together. Unencodable (Encode then names the
 // character) is found whatever happens to the file, which is then gone; WriteFailed: the
 // text can be stored, the file could not be made or written, and is gone.
 enum class DocumentWrite { Written, Unencodable, WriteFailed };
-DocumentWrite WriteDocument(const QString &rawText, TemporaryFile &file);
+DocumentWrite WriteDocument(QStringView rawText, TemporaryFile &file);
 inline constexpr qsizetype kDocumentPiece = qsizetype(1) << 20;
 
 inline QString Decode(const QByteArray &bytes) { return cp932::Decode(bytes); }

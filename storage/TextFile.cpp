@@ -1,4 +1,4 @@
-#include "windows/viewer/TextFile.h"
+#include "storage/TextFile.h"
 
 #include <future>
 #include <system_error>
@@ -14,7 +14,7 @@ bool Encode(const QString &text, QByteArray &out, cp932::Unencodable *bad)
     return true;
 }
 
-DocumentWrite WriteDocument(const QString &rawText, TemporaryFile &file)
+DocumentWrite WriteDocument(QStringView rawText, TemporaryFile &file)
 {
     // Each piece is encoded while a second thread writes the one before (the two take about
     // as long), into two buffers used in turn.
@@ -31,7 +31,7 @@ DocumentWrite WriteDocument(const QString &rawText, TemporaryFile &file)
         while (end < n && rawText.at(end - 1) == u'\r') // a CR stays with what follows it
             ++end;
         QByteArray &piece = pieces[k % 2];
-        if (!cp932::EncodeLines(QStringView(rawText).sliced(at, end - at), piece)) {
+        if (!cp932::EncodeLines(rawText.sliced(at, end - at), piece)) {
             waitForWriting();
             file.discard();
             return DocumentWrite::Unencodable;
