@@ -1,9 +1,10 @@
 // The help document parser over arbitrary text. Properties: each (id, lang) once, ids never
 // blank; every topic's HTML a piece of the input, in document order and not overlapping; no
 // more topics than opening tags; writing the topics out again and reading them back gives
-// the same topics. Short inputs are also read repeated to a quarter of a megabyte, so that a
-// path that is not linear (thousands of sections never closed, say) runs into the -timeout
-// that CI gives every target.
+// the same topics; a reader's index finds every id and sorts its keywords. Short inputs are
+// also read repeated to a quarter of a megabyte, so that a path that is not linear
+// (thousands of sections never closed, say) runs into the -timeout that CI gives every
+// target.
 #include "FuzzFiles.h"
 #include "storage/HelpDocument.h"
 
@@ -59,7 +60,18 @@ void check(const QString &text, bool writeBack)
         again += QStringLiteral("<section id=\"%1\" lang=\"%2\" data-keywords=\"%3\">%4</section>\n")
                      .arg(t.id, t.lang, keywords.join(u';'), t.html);
     }
-    if (!writable || !writeBack)
+    if (!writeBack)
+        return;
+    // The index of a reader: every id leads to a topic of that id, the keywords are sorted.
+    const HelpIndex index(topics, QStringLiteral("ja"));
+    for (const HelpTopic &t : topics) {
+        const HelpTopic *shown = index.topic(t.id);
+        TESS_REQUIRE(shown && shown->id == t.id && (shown->lang == u"ja" || t.lang != u"ja"));
+    }
+    for (size_t i = 1; i < index.keywords().size(); ++i)
+        TESS_REQUIRE(QString::compare(index.keywords()[i - 1].keyword, index.keywords()[i].keyword,
+                                      Qt::CaseInsensitive) <= 0);
+    if (!writable)
         return;
     const std::vector<HelpTopic> read = ParseHelpDocument(again);
     TESS_REQUIRE(read.size() == topics.size());

@@ -3,9 +3,14 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace tess {
 
 namespace {
+
+// What a search or a keyword compares.
+QString searchForm(const QString &s) { return s.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
 
 bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
 
@@ -236,6 +241,64 @@ std::vector<HelpTopic> ParseHelpDocument(const QString &html)
         topics.push_back(std::move(t));
     }
     return topics;
+}
+
+HelpIndex::HelpIndex(std::vector<HelpTopic> topics, const QString &lang) : topics_(std::move(topics))
+{
+    auto rank = [&](const HelpTopic &t) { return t.lang == lang ? 0 : t.lang.isEmpty() ? 1 : 2; };
+    QStringList order;
+    for (qsizetype i = 0; i < qsizetype(topics_.size()); ++i) {
+        const HelpTopic &t = topics_[size_t(i)];
+        const auto it = byId_.find(t.id);
+        if (it == byId_.end()) {
+            byId_.insert(t.id, i);
+            order << t.id;
+        } else if (rank(t) < rank(topics_[size_t(*it)])) {
+            *it = i;
+        }
+    }
+    for (const QString &id : order) {
+        const qsizetype i = byId_.value(id);
+        const HelpTopic &t = topics_[size_t(i)];
+        shown_.push_back({i, searchForm(t.title + u' ' + HelpPlainText(t.html))});
+        for (const QString &k : t.keywords)
+            keywords_.push_back({k, &t});
+    }
+    std::stable_sort(keywords_.begin(), keywords_.end(), [](const Keyword &a, const Keyword &b) {
+        return QString::compare(a.keyword, b.keyword, Qt::CaseInsensitive) < 0;
+    });
+    keywordForms_.reserve(qsizetype(keywords_.size()));
+    for (const Keyword &k : keywords_)
+        keywordForms_ << searchForm(k.keyword);
+}
+
+const HelpTopic *HelpIndex::topic(const QString &id) const
+{
+    const auto it = byId_.constFind(id);
+    return it == byId_.cend() ? nullptr : &topics_[size_t(*it)];
+}
+
+QStringList HelpIndex::search(const QString &words) const
+{
+    const QStringList wanted = searchForm(words).split(u' ', Qt::SkipEmptyParts);
+    QStringList found;
+    if (wanted.isEmpty())
+        return found;
+    for (const Shown &s : shown_) {
+        if (std::all_of(wanted.begin(), wanted.end(), [&](const QString &w) { return s.text.contains(w); }))
+            found << topics_[size_t(s.topic)].id;
+    }
+    return found;
+}
+
+std::vector<bool> HelpIndex::keywordsHolding(const QString &typed) const
+{
+    const QString want = searchForm(typed.trimmed());
+    std::vector<bool> holds;
+    holds.reserve(keywords_.size());
+    for (const QString &form : keywordForms_)
+        holds.push_back(want.isEmpty() || form.contains(want));
+    return holds;
 }
 
 } // namespace tess

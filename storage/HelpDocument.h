@@ -4,6 +4,7 @@
 // The id is the number a window asks for (or a name such as "contents"); lang says which
 // language the topic is written in ("ja", "en", or none for a topic that serves both);
 // data-keywords lists the words of the keyword index, each ";" ending one, however written.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +34,54 @@ std::vector<HelpTopic> ParseHelpDocument(const QString &html);
 // The text a reader sees in a piece of HTML: tags dropped (a tag that is not inline counts
 // as a space), the common entities decoded, white space simplified. One pass.
 QString HelpPlainText(const QString &html);
+
+// The topics of a help document as a reader of one language finds them: by id, by keyword
+// and by the words of their text. Built once, in passes linear in the document, so that a
+// large document does not cost a search of every topic for every id.
+class HelpIndex {
+public:
+    HelpIndex() = default;
+    // lang is the reader's language ("ja", "en").
+    HelpIndex(std::vector<HelpTopic> topics, const QString &lang);
+    // Its keywords point into its topics: moved, never copied.
+    HelpIndex(HelpIndex &&) = default;
+    HelpIndex &operator=(HelpIndex &&) = default;
+    HelpIndex(const HelpIndex &) = delete;
+    HelpIndex &operator=(const HelpIndex &) = delete;
+
+    bool empty() const { return topics_.empty(); }
+    const std::vector<HelpTopic> &topics() const { return topics_; }
+
+    // The topic shown for id: the one written in the reader's language, else one written for
+    // both, else any. Null when the document has none.
+    const HelpTopic *topic(const QString &id) const;
+
+    // The ids of the shown topics whose title and text hold every word of words (split at
+    // spaces), in document order. Half-width katakana and full-width letters read as their
+    // usual forms and letter case does not count, so "デザイン" finds "ﾃﾞｻﾞｲﾝ".
+    QStringList search(const QString &words) const;
+
+    // Every keyword of every shown topic, once per topic, sorted without regard to case
+    // (equal ones in document order).
+    struct Keyword {
+        QString keyword;
+        const HelpTopic *topic;
+    };
+    const std::vector<Keyword> &keywords() const { return keywords_; }
+    // For each of keywords(), whether it holds what was typed (read as search reads it;
+    // spaces around it do not count, and nothing typed matches every keyword).
+    std::vector<bool> keywordsHolding(const QString &typed) const;
+
+private:
+    std::vector<HelpTopic> topics_;
+    QHash<QString, qsizetype> byId_; // index into topics_ of the topic shown for each id
+    struct Shown {
+        qsizetype topic;
+        QString text; // title and text, in the form search compares
+    };
+    std::vector<Shown> shown_; // each id once, in document order
+    std::vector<Keyword> keywords_;
+    QStringList keywordForms_;
+};
 
 } // namespace tess

@@ -15,17 +15,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tess {
 
 namespace {
 
 QString escaped(const QString &s) { return s.toHtmlEscaped(); }
-
-// What a search or a keyword compares: half-width katakana and full-width letters read as
-// their usual forms, and letter case does not count, so "デザイン" finds "ﾃﾞｻﾞｲﾝ".
-QString searchForm(const QString &s) { return s.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
 
 // Role of a list item that holds the topic it leads to.
 constexpr int kTopicRole = Qt::UserRole + 1;
@@ -124,71 +118,21 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &HelpViewer::showUsingHelp);
 
     QFile file(path_);
-    if (file.open(QIODevice::ReadOnly)) {
-        topics_ = ParseHelpDocument(QString::fromUtf8(file.readAll()));
-        loaded_ = !topics_.empty();
-    }
-
-    // The topic of each id in this language, found in one pass: a large document must not
-    // cost a search of every topic for every id.
-    const QString lang = japanese_ ? QStringLiteral("ja") : QStringLiteral("en");
-    auto rank = [&](const HelpTopic &t) { return t.lang == lang ? 0 : t.lang.isEmpty() ? 1 : 2; };
-    QStringList order;
-    for (const HelpTopic &t : topics_) {
-        const auto it = byId_.find(t.id);
-        if (it == byId_.end()) {
-            byId_.insert(t.id, &t);
-            order << t.id;
-        } else if (rank(t) < rank(**it)) {
-            *it = &t;
-        }
-    }
-    for (const QString &id : order) {
-        const HelpTopic *chosen = byId_.value(id);
-        shown_.push_back({chosen, searchForm(chosen->title + u' ' + HelpPlainText(chosen->html))});
-    }
-
-    // Every keyword once per topic, sorted the way a reader looks them up.
-    struct Entry {
-        QString keyword;
-        const HelpTopic *topic;
-    };
-    std::vector<Entry> entries;
-    for (const Shown &s : shown_)
-        for (const QString &k : s.topic->keywords)
-            entries.push_back({k, s.topic});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return QString::compare(a.keyword, b.keyword, Qt::CaseInsensitive) < 0;
-    });
-    for (const Entry &e : entries) {
-        auto *item = new QListWidgetItem(e.keyword + QStringLiteral("  —  ") + e.topic->title, lstKeywords);
-        item->setData(kTopicRole, e.topic->id);
-        item->setData(Qt::UserRole, e.keyword);
+    if (file.open(QIODevice::ReadOnly))
+        index_ = HelpIndex(ParseHelpDocument(QString::fromUtf8(file.readAll())),
+                           japanese_ ? QStringLiteral("ja") : QStringLiteral("en"));
+    for (const HelpIndex::Keyword &k : index_.keywords()) {
+        auto *item = new QListWidgetItem(k.keyword + QStringLiteral("  —  ") + k.topic->title, lstKeywords);
+        item->setData(kTopicRole, k.topic->id);
+        item->setData(Qt::UserRole, k.keyword);
     }
     cmdBack->setEnabled(false);
 }
 
-const HelpTopic *HelpViewer::topic(const QString &id) const { return byId_.value(id, nullptr); }
-
-QStringList HelpViewer::search(const QString &words) const
+void HelpViewer::showTopic(const QString &id)
 {
-    const QStringList wanted = searchForm(words).split(u' ', Qt::SkipEmptyParts);
-    QStringList found;
-    if (wanted.isEmpty())
-        return found;
-    for (const Shown &s : shown_) {
-        if (std::all_of(wanted.begin(), wanted.end(), [&](const QString &w) { return s.text.contains(w); }))
-            found << s.topic->id;
-    }
-    return found;
-}
-
-void HelpViewer::showTopic(const QString &id) { display(id, true); }
-
-void HelpViewer::display(const QString &id, bool remember)
-{
-    if (!loaded_) {
-        showMessage(QString::fromLatin1(kMissingDocument),
+    if (!documentLoaded()) {
+        showMessage(kMissingDocument, id,
                     tr2("<h2>ヘルプファイルを読み込めません</h2>"
                         "<p>ヘルプファイル <b>%1</b> が見つからないか、トピックがありません。"
                         "Tesseram はこのまま使えます。</p>",
@@ -198,9 +142,9 @@ void HelpViewer::display(const QString &id, bool remember)
                         .arg(escaped(path_)));
         return;
     }
-    const HelpTopic *t = topic(id);
+    const HelpTopic *t = index_.topic(id);
     if (!t) {
-        showMessage(QString::fromLatin1(kMissingTopic),
+        showMessage(kMissingTopic, id,
                     tr2("<h2>トピックが見つかりません</h2>"
                         "<p>ヘルプファイルに番号 %1 のトピックはありません。</p>"
                         "<p><a href=\"#%2\">目次へ</a></p>",
@@ -210,41 +154,35 @@ void HelpViewer::display(const QString &id, bool remember)
                         .arg(escaped(id), kContentsTopic));
         return;
     }
-    if (remember && !shows_.isEmpty() && shows_ != id)
-        history_ << shows_;
-    shows_ = id;
     txtTopic->setHtml(t->html);
-    stkPages->setCurrentWidget(txtTopic);
-    setWindowTitle(tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + t->title);
-    cmdBack->setEnabled(!history_.isEmpty());
+    arrive({id, id}, txtTopic, tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + t->title);
 }
 
-void HelpViewer::showMessage(const QString &page, const QString &html)
+void HelpViewer::showMessage(const char *page, const QString &asked, const QString &html)
 {
-    if (!shows_.isEmpty() && shows_ != page)
-        history_ << shows_;
-    shows_ = page;
     txtTopic->setHtml(html);
-    stkPages->setCurrentWidget(txtTopic);
-    setWindowTitle(tr2("Tesseram ヘルプ", "Tesseram Help"));
-    cmdBack->setEnabled(!history_.isEmpty());
+    arrive({QString::fromLatin1(page), asked}, txtTopic, tr2("Tesseram ヘルプ", "Tesseram Help"));
 }
 
 void HelpViewer::enterPage(const char *page, QWidget *widget, const QString &title)
 {
-    const QString name = QString::fromLatin1(page);
-    if (!shows_.isEmpty() && shows_ != name)
-        history_ << shows_;
-    shows_ = name;
+    arrive({QString::fromLatin1(page), QString()}, widget, tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + title);
+}
+
+void HelpViewer::arrive(const Place &to, QWidget *widget, const QString &title)
+{
+    if (!here_.page.isEmpty() && !(here_ == to))
+        history_.push_back(here_);
+    here_ = to;
     stkPages->setCurrentWidget(widget);
-    setWindowTitle(tr2("Tesseram ヘルプ - ", "Tesseram Help - ") + title);
-    cmdBack->setEnabled(!history_.isEmpty());
+    setWindowTitle(title);
+    cmdBack->setEnabled(!history_.empty());
 }
 
 void HelpViewer::showKeywordIndex()
 {
-    if (!loaded_) {
-        display(QString(), true);
+    if (!documentLoaded()) {
+        showTopic(QString());
         return;
     }
     enterPage(kIndexPage, indexPage_, tr2("キーワード", "Keyword"));
@@ -255,8 +193,8 @@ void HelpViewer::showKeywordIndex()
 
 void HelpViewer::showSearch()
 {
-    if (!loaded_) {
-        display(QString(), true);
+    if (!documentLoaded()) {
+        showTopic(QString());
         return;
     }
     enterPage(kSearchPage, searchPage_, tr2("全文検索", "Search"));
@@ -267,11 +205,11 @@ void HelpViewer::showSearch()
 
 void HelpViewer::filterKeywords(const QString &typed)
 {
-    const QString want = searchForm(typed.trimmed());
+    const std::vector<bool> holds = index_.keywordsHolding(typed);
     QListWidgetItem *first = nullptr;
     for (int i = 0; i < lstKeywords->count(); ++i) {
         QListWidgetItem *item = lstKeywords->item(i);
-        const bool match = want.isEmpty() || searchForm(item->data(Qt::UserRole).toString()).contains(want);
+        const bool match = holds[size_t(i)];
         item->setHidden(!match);
         if (match && !first)
             first = item;
@@ -289,9 +227,9 @@ void HelpViewer::openSelectedKeyword()
 void HelpViewer::runSearch(const QString &typed)
 {
     lstFound->clear();
-    const QStringList found = search(typed);
+    const QStringList found = index_.search(typed);
     for (const QString &id : found) {
-        auto *item = new QListWidgetItem(topic(id)->title, lstFound);
+        auto *item = new QListWidgetItem(index_.topic(id)->title, lstFound);
         item->setData(kTopicRole, id);
     }
     if (lstFound->count() > 0)
@@ -328,17 +266,17 @@ void HelpViewer::followLink(const QUrl &url)
 
 void HelpViewer::back()
 {
-    if (history_.isEmpty())
+    if (history_.empty())
         return;
-    const QString id = history_.takeLast();
-    shows_.clear();
-    if (id == QLatin1String(kIndexPage))
+    const Place to = history_.back();
+    history_.pop_back();
+    here_ = Place(); // going back puts nothing on the history
+    if (to.page == QLatin1String(kIndexPage))
         showKeywordIndex();
-    else if (id == QLatin1String(kSearchPage))
+    else if (to.page == QLatin1String(kSearchPage))
         showSearch();
     else
-        display(id, false);
-    cmdBack->setEnabled(!history_.isEmpty());
+        showTopic(to.asked);
 }
 
 } // namespace tess

@@ -4,7 +4,6 @@
 // the language the program was in when the viewer opened.
 #include "storage/HelpDocument.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -45,15 +44,11 @@ public:
     void showSearch();
 
     // The topic id on view, or one of the page names above.
-    QString shows() const { return shows_; }
-    bool documentLoaded() const { return loaded_; }
+    QString shows() const { return here_.page; }
+    bool documentLoaded() const { return !index_.empty(); }
     bool japanese() const { return japanese_; }
-    const std::vector<HelpTopic> &topics() const { return topics_; }
-    // The topic shown for id in this viewer's language: the one written in it, else one
-    // written for both, else any. Null when the document has none.
-    const HelpTopic *topic(const QString &id) const;
-    // The ids of the topics whose text holds every word of words, in document order.
-    QStringList search(const QString &words) const;
+    // The document's topics as this viewer's language reads them.
+    const HelpIndex &index() const { return index_; }
 
     QPushButton *cmdContents = nullptr;
     QPushButton *cmdIndex = nullptr;
@@ -73,9 +68,17 @@ public:
     QLabel *lblFound = nullptr;
 
 private:
+    // Where the viewer is: the page shows() names, and the topic id asked for (also on the
+    // page that says a topic is missing, so that Back there names it again).
+    struct Place {
+        QString page;
+        QString asked;
+        bool operator==(const Place &o) const { return page == o.page && asked == o.asked; }
+    };
+
     QString tr2(const char *ja, const char *en) const;
-    void display(const QString &id, bool remember);
-    void showMessage(const QString &page, const QString &html);
+    void arrive(const Place &to, QWidget *widget, const QString &title);
+    void showMessage(const char *page, const QString &asked, const QString &html);
     void enterPage(const char *page, QWidget *widget, const QString &title);
     void filterKeywords(const QString &typed);
     void openSelectedKeyword();
@@ -86,19 +89,11 @@ private:
 
     QString path_;
     bool japanese_ = true;
-    bool loaded_ = false;
-    std::vector<HelpTopic> topics_;
-    // For each id once, in document order: the topic shown and its searchable text.
-    struct Shown {
-        const HelpTopic *topic;
-        QString text;
-    };
-    std::vector<Shown> shown_;
-    QHash<QString, const HelpTopic *> byId_;
+    HelpIndex index_;
     QWidget *indexPage_ = nullptr;
     QWidget *searchPage_ = nullptr;
-    QString shows_;
-    QStringList history_;
+    Place here_;
+    std::vector<Place> history_;
 };
 
 } // namespace tess

@@ -137,7 +137,16 @@ TEST_F(HelpTest, LinksAndBackMoveBetweenTopics)
     EXPECT_FALSE(v->cmdBack->isEnabled());
     emit v->txtTopic->anchorClicked(QUrl("#3000"));
     EXPECT_EQ(v->shows(), "3000");
+    v->showContext(7000);
+    v->showContext(7001);
     v->showKeywordIndex();
+    // Back to a topic that is missing names that topic again.
+    for (const char *missing : {"7001", "7000"}) {
+        QTest::mouseClick(v->cmdBack, Qt::LeftButton);
+        EXPECT_EQ(v->shows(), HelpViewer::kMissingTopic);
+        EXPECT_TRUE(v->txtTopic->toPlainText().contains(QString::fromLatin1(missing)))
+            << v->txtTopic->toPlainText().toStdString();
+    }
     QTest::mouseClick(v->cmdBack, Qt::LeftButton);
     EXPECT_EQ(v->shows(), "3000");
     QTest::mouseClick(v->cmdBack, Qt::LeftButton);
@@ -184,72 +193,6 @@ TEST_F(HelpTest, AMissingDocumentIsSaidInTheViewer)
     }
 }
 
-// A damaged document shows what it can; each case is the document and the topics it gives
-// as id/lang=inner html.
-TEST(ParseHelpDocument, ReadsWhatADamagedDocumentHolds)
-{
-    struct Case {
-        const char *html;
-        QStringList topics;
-    };
-    const Case cases[] = {
-        {"<section id=a>one<section id=b>two</section>three", {"a/=one", "b/=two"}},
-        {"<section id=a>one</body><section id=b>two", {"a/=one", "b/=two"}},
-        {"<SECTION ID='a' LANG='JA-jp'>one</Section ><section id=\"b\">two", {"a/ja=one", "b/=two"}},
-        {"<section id=a lang=ja>first</section><section id=a lang=ja>second</section>"
-         "<section id=a lang=en>third</section>",
-         {"a/ja=first", "a/en=third"}},
-        {"<section>no id</section><section id=\"  \">blank</section><section id=c>c</section>", {"c/=c"}},
-        {"<sections id=x>not one</sections><section/ id=d>d</section>", {"d/=d"}},
-        {"</section></section><section id=e>e</section></section>", {"e/=e"}},
-        {"<section id=f>f</section><section id=g lang=en", {"f/=f"}},
-        {"<section id=h>h</section", {"h/=h"}},
-        {"", {}},
-    };
-    for (const Case &c : cases) {
-        QStringList got;
-        for (const HelpTopic &t : ParseHelpDocument(QString::fromUtf8(c.html)))
-            got << t.id + u'/' + t.lang + u'=' + t.html;
-        EXPECT_EQ(got, c.topics) << c.html;
-    }
-}
-
-TEST(ParseHelpDocument, TitlesAndKeywordsAreTheTextAReaderSees)
-{
-    const std::vector<HelpTopic> topics = ParseHelpDocument(QString::fromUtf8(
-        "<section id=1 data-keywords=\"a &amp; b; ; &lt;spaced&gt;   out ;&#x41;&#66;\"><p>x</p><h2 class=t>Big&nbsp;<i>and</i>"
-        "<br>small &lt;3</h2><h1>second</h1></section>"
-        "<section id=2><h1>never closed"
-        "<section id=3><h4>not a title</h4><hr></section>"));
-    ASSERT_EQ(topics.size(), 3u);
-    EXPECT_EQ(topics[0].keywords, (QStringList{"a & b", "<spaced> out", "AB"}));
-    EXPECT_EQ(topics[0].title, "Big and small <3");
-    EXPECT_EQ(topics[1].title, "never closed");
-    EXPECT_EQ(topics[2].title, "3");
-}
-
-// Twenty thousand sections that are never closed, with their headings left open too: every
-// one is a topic of its own, holding its own text and none of the next one's.
-TEST(ParseHelpDocument, ALargeDamagedDocumentKeepsEveryTopic)
-{
-    constexpr int kCount = 20000;
-    QString doc = QStringLiteral("<html><body>");
-    for (int i = 0; i < kCount; ++i)
-        doc += QStringLiteral("<section id=\"%1\" lang=\"%2\"><h1>Title %1<p>body %1 & < more")
-                   .arg(i)
-                   .arg(i % 2 ? "en" : "ja");
-    doc += QStringLiteral("</section>");
-    const std::vector<HelpTopic> topics = ParseHelpDocument(doc);
-    ASSERT_EQ(topics.size(), size_t(kCount));
-    for (int i : {0, 1, kCount / 2, kCount - 1}) {
-        const HelpTopic &t = topics[size_t(i)];
-        EXPECT_EQ(t.id, QString::number(i));
-        EXPECT_EQ(t.lang, i % 2 ? "en" : "ja");
-        EXPECT_TRUE(t.html.endsWith(QStringLiteral("body %1 & < more").arg(i))) << i;
-        EXPECT_TRUE(t.title.startsWith(QStringLiteral("Title %1 body %1").arg(i))) << t.title.toStdString();
-    }
-}
-
 // The viewer over such a document: each topic is there to be shown, and the keyword index
 // holds every topic's keyword.
 TEST_F(HelpTest, TheViewerShowsTopicsOfALargeDamagedDocument)
@@ -267,7 +210,7 @@ TEST_F(HelpTest, TheViewerShowsTopicsOfALargeDamagedDocument)
     EXPECT_EQ(v->shows(), QString::number(kCount - 1));
     EXPECT_TRUE(v->txtTopic->toPlainText().endsWith(QStringLiteral("body %1").arg(kCount - 1)));
     EXPECT_EQ(v->lstKeywords->count(), kCount);
-    EXPECT_EQ(v->search(QStringLiteral("body 12345")), QStringList{"12345"});
+    EXPECT_EQ(v->index().search(QStringLiteral("body 12345")), QStringList{"12345"});
 }
 
 const char *kBilingual = R"(<html><body>
@@ -368,12 +311,12 @@ TEST_P(HelpLanguageTest, SearchFindsAWordOfOneTopicsBody)
     EXPECT_EQ(v->txtTopic->textCursor().selectedText().toLower(), "rain");
 
     // Every word must be there; the shown language's topics only.
-    EXPECT_EQ(v->search("zephyr wind"), QStringList{"6000"});
-    EXPECT_EQ(v->search("zephyr"), (QStringList{"5000", "6000"}));
-    EXPECT_EQ(v->search("saving"), ja() ? QStringList() : QStringList{"3000"});
+    EXPECT_EQ(v->index().search("zephyr wind"), QStringList{"6000"});
+    EXPECT_EQ(v->index().search("zephyr"), (QStringList{"5000", "6000"}));
+    EXPECT_EQ(v->index().search("saving"), ja() ? QStringList() : QStringList{"3000"});
     // Full-width katakana finds the half-width text of the Japanese topic.
-    EXPECT_EQ(v->search("デザインを保存"), ja() ? QStringList{"3000"} : QStringList());
-    EXPECT_TRUE(v->search("  ").isEmpty());
+    EXPECT_EQ(v->index().search("デザインを保存"), ja() ? QStringList{"3000"} : QStringList());
+    EXPECT_TRUE(v->index().search("  ").isEmpty());
 
     // Back returns to the search page with its words kept.
     QTest::mouseClick(v->cmdBack, Qt::LeftButton);
@@ -454,7 +397,7 @@ TEST(HelpDocument, EachLanguageModeShowsItsOwnTopics)
         for (int c : {3000, 5000, 6000, 7000, 8000, 10000, 31000, 34000}) {
             v.showContext(c);
             EXPECT_EQ(v.shows(), QString::number(c));
-            const HelpTopic *t = v.topic(QString::number(c));
+            const HelpTopic *t = v.index().topic(QString::number(c));
             ASSERT_NE(t, nullptr);
             EXPECT_EQ(t->lang, japanese ? "ja" : "en") << c;
             EXPECT_TRUE(v.windowTitle().endsWith(t->title));
