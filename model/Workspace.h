@@ -2,6 +2,7 @@
 // Program-wide editing state that outlives the design window: the open Design, the area
 // and part buffers, and the character and colour drawn with.
 #include "model/Design.h"
+#include "model/UndoHistory.h"
 
 #include <vector>
 
@@ -24,6 +25,7 @@ struct PartState {
 
 struct Workspace {
     Design design;
+    UndoHistory history; // the steps of design, when the history is on
     AreaState area;
     PartState part;
     QString CurrentGlyph;            // empty when no character is chosen

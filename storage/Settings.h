@@ -22,6 +22,8 @@ inline constexpr SettingKey TextFontSize{"TextFont", "Size", "11", 10};
 inline constexpr SettingKey TextFontSizePos{"TextFont", "SizePos", "6", 3};
 // The folder of the last export; empty until something has been exported.
 inline constexpr SettingKey ExportFolder{"Export", "ExportFolder", "", 4096};
+// "YES": Undo steps back through many edits and Redo forward; else the one-level snapshot.
+inline constexpr SettingKey UndoHistoryMode{"Undo", "History", "", 5};
 } // namespace settings
 
 QString ReadSetting(const QString &settingsPath, const SettingKey &setting);
@@ -34,6 +36,7 @@ double ReadNumberSetting(const QString &settingsPath, const SettingKey &setting)
 inline const QString kJapanese = QStringLiteral("Japanese");
 inline const QString kEnglish = QStringLiteral("English");
 inline const QString kAutoCloseOn = QStringLiteral("YES");
+inline const QString kUndoHistoryOn = QStringLiteral("YES");
 
 // Exactly "Japanese" selects Japanese; anything else English.
 inline QString LanguageFromSetting(const QString &value) { return value == kJapanese ? kJapanese : kEnglish; }
@@ -42,10 +45,12 @@ inline QString LanguageFromSetting(const QString &value) { return value == kJapa
 struct Modes {
     QString LanguageMode = kJapanese;
     QString AutoCloseMode;
+    QString UndoHistoryMode;
 
     bool japanese() const { return LanguageMode == kJapanese; }
     // Dialogs close themselves after a file operation only for exactly "YES".
     bool autoClose() const { return AutoCloseMode == kAutoCloseOn; }
+    bool undoHistory() const { return UndoHistoryMode == kUndoHistoryOn; }
 };
 
 } // namespace tess

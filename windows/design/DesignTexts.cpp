@@ -34,6 +34,8 @@ const std::vector<MenuEntry> &MenuBarEntries()
         I("menuEnd", "Close this &Window", "ﾃﾞｻﾞｲﾝｳｨﾝﾄﾞｳを閉じる(&W)"),
         M("menuEdit", "&Edit", "編集(&E)"),
         I("menuUndo", "Undo", "元に戻す", QKeySequence(Qt::CTRL | Qt::Key_Z)),
+        // Shown only with the undo history; Ctrl+Shift+Z is its second key.
+        I("menuRedo", "Redo", "やり直し", QKeySequence(Qt::CTRL | Qt::Key_Y)),
         S(),
         I("menuCopy", "Copy", "ｺﾋﾟｰ", QKeySequence(Qt::CTRL | Qt::Key_C)),
         I("menuPaste", "Paste", "貼り付け", QKeySequence(Qt::CTRL | Qt::Key_V)),
@@ -61,6 +63,7 @@ const std::vector<MenuEntry> &MenuBarEntries()
         I("menuPSave", "Save to file", "ﾊﾟｰﾂのﾌｧｲﾙ保存", QKeySequence(Qt::Key_F7)),
         M("menuOption", "&Option", "ｵﾌﾟｼｮﾝ(&O)"),
         I("menuAC", "Auto Close", "ﾌｧｲﾙ操作後閉じる", QKeySequence(Qt::Key_F9)),
+        I("menuUndoHistory", "Undo History", "元に戻す履歴"),
         {EntryKind::SubMenu, "menuLang", QStringLiteral("&Language"), QStringLiteral("言語(&L)"), {}},
         {EntryKind::SubItem, "menuJapan", QStringLiteral("&Japan"), QStringLiteral("日本語(&J)"), {}},
         {EntryKind::SubItem, "menuEnglish", QStringLiteral("&English"), QStringLiteral("英語(&E)"), {}},
@@ -78,6 +81,7 @@ const std::vector<MenuEntry> &PopupEntries()
 {
     static const std::vector<MenuEntry> entries = {
         I("menuPopUndo", "Undo", "元に戻す"),
+        I("menuPopRedo", "Redo", "やり直し"), // with the undo history only
         S(),
         I("menuPopCopy", "Copy", "コピー"),
         I("menuPopPaste", "Paste", "貼り付け"),

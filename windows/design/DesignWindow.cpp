@@ -22,7 +22,7 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction *a : window_->findChildren<QAction *>()) {
-            if (!a->shortcut().isEmpty() && a->shortcut() == pressed)
+            if (a->shortcuts().contains(pressed))
                 return true; // not accepted: the shortcut runs
         }
         return false;
@@ -235,8 +235,9 @@ void DesignWindow::Private::buildMenus()
         }
         }
     }
-    for (const char *n : {"menuAC", "menuJapan", "menuEnglish", "menuCross", "menuRealTime"})
+    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime"})
         act(n)->setCheckable(true);
+    act("menuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const char *n : {"menuSaveDesign", "menuOverWrite", "menuCross", "menuPList", "menuSelParts", "menuPSave"})
         act(n)->setEnabled(false);
     for (const char *n : kDesignExchangeItems)
@@ -259,6 +260,7 @@ void DesignWindow::Private::buildMenus()
     on("menuCopyText", [this] { copyText(); });
     on("menuEnd", [this] { w->close(); });
     on("menuUndo", [this] { undo(); });
+    on("menuRedo", [this] { redo(); });
     on("menuCopy", [this] { copy(); });
     on("menuPaste", [this] { paste(); });
     on("menuSeqPaste", [this] { seqPaste(); });
@@ -274,6 +276,7 @@ void DesignWindow::Private::buildMenus()
     on("menuSelParts", [this] { selectPartsArea(); });
     on("menuPSave", [this] { savePartsToFile(); });
     on("menuAC", [this] { toggleAutoClose(); });
+    on("menuUndoHistory", [this] { toggleUndoHistory(); });
     on("menuJapan", [this] { switchLanguage(true); });
     on("menuEnglish", [this] { switchLanguage(false); });
     on("menuIndex", [this] { help(HelpCommand::Contents); });
@@ -300,6 +303,7 @@ void DesignWindow::Private::buildPopup()
     };
     // These run whether or not the menu bar's items are enabled.
     on("menuPopUndo", [this] { undo(); });
+    on("menuPopRedo", [this] { redo(); });
     on("menuPopCopy", [this] { copy(); });
     on("menuPopPaste", [this] {
         mode.ButtonHeld = false;
@@ -330,6 +334,8 @@ void DesignWindow::Private::load()
     switchLanguage(language == kJapanese);
     s.modes.AutoCloseMode = ReadSetting(s.paths.SettingsPath, settings::AutoCloseMode);
     act("menuAC")->setChecked(!s.modes.AutoCloseMode.isEmpty());
+    s.modes.UndoHistoryMode = ReadSetting(s.paths.SettingsPath, settings::UndoHistoryMode);
+    showUndoHistoryMode();
     mode.SelectingArea = false;
     Timer1->stop();
     lblInfo->setText(status::Opening);
@@ -380,6 +386,32 @@ void DesignWindow::Private::toggleAutoClose()
         act("menuAC")->setChecked(false);
         s.modes.AutoCloseMode.clear();
     }
+}
+
+void DesignWindow::Private::toggleUndoHistory()
+{
+    const bool on = !s.modes.undoHistory();
+    s.modes.UndoHistoryMode = on ? kUndoHistoryOn : QString();
+    WriteSetting(s.paths.SettingsPath, settings::UndoHistoryMode, s.modes.UndoHistoryMode);
+    // Either way Undo goes back no further than now: the history starts here, and the
+    // one-level snapshot is of the Design as it stands.
+    if (on) {
+        s.ws.history.reset(design());
+    } else {
+        picUndo = Picture1->image().copy();
+        undoBlank = false;
+        TakeUndoSnapshot(design());
+    }
+    showUndoHistoryMode();
+}
+
+void DesignWindow::Private::showUndoHistoryMode()
+{
+    const bool on = s.modes.undoHistory();
+    act("menuUndoHistory")->setChecked(on);
+    // Without the history the Edit and pop-up menus are as they always were.
+    act("menuRedo")->setVisible(on);
+    popActions.value(QStringLiteral("menuPopRedo"))->setVisible(on);
 }
 
 void DesignWindow::Private::toggleCross()
@@ -474,6 +506,7 @@ void DesignWindow::Private::setDesign()
         return;
     }
     CreateEmptyDesign(design(), x, y);
+    s.ws.history.reset(design());
     enableForDesign(true);
     layoutCanvas();
     drawGrid();
@@ -489,6 +522,7 @@ void DesignWindow::Private::showOpened()
     txtY->setText(QString::number(d.YSize));
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
+    s.ws.history.reset(d);
     layoutCanvas(false);
     Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
     blankUndoPicture();
@@ -496,8 +530,45 @@ void DesignWindow::Private::showOpened()
     Command2->setEnabled(false);
 }
 
+void DesignWindow::Private::repaintBlocks(const std::vector<int> &indices)
+{
+    const Design &d = design();
+    Paints paints;
+    // Neighbours in a row of one colour are one rectangle.
+    for (const int k : indices) {
+        const int c = k % d.XSize, r = k / d.XSize;
+        const Colour colour = d.DesignBlocks[size_t(k)].colour;
+        if (!paints.empty() && paints.back().r1 == r && paints.back().c2 == c - 1 && paints.back().colour == colour)
+            paints.back().c2 = c;
+        else
+            paints.push_back({c, r, c, r, colour});
+    }
+    paint(paints);
+    drawGrid();
+}
+
+void DesignWindow::Private::stepHistory(bool forward)
+{
+    if (!HasGrid(design()))
+        return;
+    BusyCursor busy;
+    repaintBlocks(forward ? s.ws.history.redo(design()) : s.ws.history.undo(design()));
+    Picture1->repaint();
+    mode.ButtonHeld = false;
+}
+
+void DesignWindow::Private::redo()
+{
+    if (s.modes.undoHistory())
+        stepHistory(true);
+}
+
 void DesignWindow::Private::undo()
 {
+    if (s.modes.undoHistory()) {
+        stepHistory(false);
+        return;
+    }
     BusyCursor busy;
     if (undoBlank)
         Picture1->clearToWhite();

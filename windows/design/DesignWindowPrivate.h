@@ -157,6 +157,12 @@ struct DesignWindow::Private {
     }
     void snapshot()
     {
+        // With the history, what changed since the last snapshot becomes its step; the
+        // canvas is painted from the blocks, so no picture is kept.
+        if (s.modes.undoHistory()) {
+            s.ws.history.mark(design());
+            return;
+        }
         picUndo = Picture1->image().copy();
         undoBlank = false;
         TakeUndoSnapshot(design());
@@ -175,6 +181,11 @@ struct DesignWindow::Private {
     void setDesign();
     void showOpened();
     void undo();
+    void redo();
+    void stepHistory(bool forward);
+    void repaintBlocks(const std::vector<int> &indices);
+    void toggleUndoHistory();
+    void showUndoHistoryMode();
     bool view();
     void viewText();
     void toggleRealtime();

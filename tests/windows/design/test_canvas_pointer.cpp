@@ -381,7 +381,7 @@ TEST_F(CanvasTest, RightPressOpensThePopupWithoutASnapshot)
     window->setPopupRunner([&](QMenu &menu, const QPoint &) {
         ++shown;
         for (QAction *a : menu.actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator() && a->isVisible())
                 captions << a->text();
     });
     press({55, 25}, Qt::RightButton);

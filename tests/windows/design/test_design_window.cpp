@@ -165,11 +165,13 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
     EXPECT_EQ(order.join(u' '),
               QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuImportText "
                              "menuExport - menuEnd "
-                             "menuEdit menuUndo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
+                             "menuEdit menuUndo menuRedo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
                              "- menuPasteText menuCopyText "
                              "menuHyouji menuCross - menuVText - menuRealTime - menuMojihyou menuKeisenhyou menuInputText "
-                             "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuLang "
+                             "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuUndoHistory menuLang "
                              "menuHelp menuIndex menuKey menuUsing - menuVer"));
+    // Redo is there only with the undo history, which is off: the Edit menu shows as before.
+    EXPECT_FALSE(action("menuRedo")->isVisible());
     EXPECT_EQ(action("menuOverWrite")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(action("menuSelAreaErase")->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(action("menuCross")->shortcut(), QKeySequence(Qt::Key_F12));
