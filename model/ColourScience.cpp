@@ -37,6 +37,8 @@ const std::array<float, 256> &DecodeTable()
 
 float DecodeSrgb(quint8 value) { return DecodeTable()[value]; }
 
+const float *SrgbDecodeTable() { return DecodeTable().data(); }
+
 Linear LinearOf(Colour c)
 {
     return {DecodeSrgb(quint8(c & 0xFF)), DecodeSrgb(quint8((c >> 8) & 0xFF)), DecodeSrgb(quint8((c >> 16) & 0xFF))};

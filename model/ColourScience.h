@@ -19,6 +19,8 @@ struct Lab {
 
 // The linear light of an 8-bit sRGB value, from the library's sRGB tone curve.
 float DecodeSrgb(quint8 value);
+// The same for all 256 values at once, for loops over pixels.
+const float *SrgbDecodeTable();
 
 // A block colour (0x00BBGGRR, sRGB) in linear light.
 Linear LinearOf(Colour colour);

@@ -13,31 +13,35 @@ using colour::Linear;
 
 namespace {
 
-// One output sample of an area filter: the input samples first .. first + weights.size()
-// - 1, each weighted by the share of the output's span it covers (the weights sum to 1).
-struct Tap {
-    int first = 0;
+// An area filter from in samples to out: output j takes the input samples first[j] ..,
+// weights[begin[j]] .. weights[begin[j + 1] - 1], each the share of j's span that the input
+// sample covers (they sum to 1). One array for all weights: no allocation per sample.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> begin;
     std::vector<float> weights;
+    size_t size() const { return first.size(); }
 };
 
-std::vector<Tap> AreaTaps(int in, int out)
+Taps AreaTaps(int in, int out)
 {
-    std::vector<Tap> taps(static_cast<size_t>(std::max(out, 0)));
+    Taps taps;
     if (in <= 0 || out <= 0)
         return taps;
     const double step = double(in) / double(out);
+    taps.begin.push_back(0);
     for (int j = 0; j < out; ++j) {
         // Exact for whole ratios: j * in / out in integers where it divides.
         const double a = double(j) * in / out;
         const double b = double(j + 1) * in / out;
         const int i0 = std::min(in - 1, int(std::floor(a)));
         const int i1 = std::min(in, std::max(i0 + 1, int(std::ceil(b))));
-        Tap &t = taps[size_t(j)];
-        t.first = i0;
+        taps.first.push_back(i0);
         for (int i = i0; i < i1; ++i) {
             const double overlap = std::min(b, double(i + 1)) - std::max(a, double(i));
-            t.weights.push_back(float(std::max(0.0, overlap) / step));
+            taps.weights.push_back(float(std::max(0.0, overlap) / step));
         }
+        taps.begin.push_back(int(taps.weights.size()));
     }
     return taps;
 }
@@ -49,15 +53,15 @@ inline void AddScaled(Linear &acc, const Linear &p, float w)
     acc.b += p.b * w;
 }
 
-// One row filtered across: out gets taps.size() samples of the row.
-void FilterRow(const Linear *row, const std::vector<Tap> &taps, Linear *out)
+// One row filtered across: out gets taps.size() samples; pixel(i) gives input sample i.
+template <class Pixel> void FilterRow(const Pixel &pixel, const Taps &taps, Linear *out)
 {
+    const float *w = taps.weights.data();
     for (size_t j = 0; j < taps.size(); ++j) {
-        const Tap &t = taps[j];
         Linear acc{0, 0, 0};
-        const Linear *p = row + t.first;
-        for (size_t k = 0; k < t.weights.size(); ++k)
-            AddScaled(acc, p[k], t.weights[k]);
+        int i = taps.first[j];
+        for (int k = taps.begin[j]; k < taps.begin[j + 1]; ++k, ++i)
+            AddScaled(acc, pixel(i), w[k]);
         out[j] = acc;
     }
 }
@@ -71,10 +75,10 @@ public:
     {
         // For each input row, the output rows it adds to and by how much.
         contributions_.resize(size_t(inRows));
-        const std::vector<Tap> taps = AreaTaps(inRows, outRows);
+        const Taps taps = AreaTaps(inRows, outRows);
         for (size_t j = 0; j < taps.size(); ++j) {
-            for (size_t k = 0; k < taps[j].weights.size(); ++k)
-                contributions_[size_t(taps[j].first) + k].push_back({int(j), taps[j].weights[k]});
+            for (int k = taps.begin[j]; k < taps.begin[j + 1]; ++k)
+                contributions_[size_t(taps.first[j] + k - taps.begin[j])].push_back({int(j), taps.weights[size_t(k)]});
         }
     }
     void addRow(int y, const Linear *row)
@@ -97,31 +101,14 @@ private:
     std::vector<std::vector<Share>> contributions_;
 };
 
-// One pixel composited over white, in linear light.
-inline Linear Composite(quint8 r, quint8 g, quint8 b, quint8 a)
+// One pixel composited over white, in linear light; lut is the sRGB decoding table.
+inline Linear Composite(const float *lut, quint8 r, quint8 g, quint8 b, quint8 a)
 {
     if (a == 255)
-        return {colour::DecodeSrgb(r), colour::DecodeSrgb(g), colour::DecodeSrgb(b)};
+        return {lut[r], lut[g], lut[b]};
     const float alpha = a / 255.0f;
     const float white = 1.0f - alpha;
-    return {colour::DecodeSrgb(r) * alpha + white, colour::DecodeSrgb(g) * alpha + white,
-            colour::DecodeSrgb(b) * alpha + white};
-}
-
-void DecodeRow(const PixelView &view, int y, int x0, int count, Linear *out)
-{
-    const uchar *line = view.pixels + qsizetype(y) * view.stride;
-    if (view.order == PixelView::Order::Argb32) {
-        const auto *words = reinterpret_cast<const quint32 *>(line) + x0;
-        for (int i = 0; i < count; ++i) {
-            const quint32 w = words[i];
-            out[i] = Composite(quint8(w >> 16), quint8(w >> 8), quint8(w), quint8(w >> 24));
-        }
-    } else {
-        const uchar *p = line + qsizetype(x0) * 4;
-        for (int i = 0; i < count; ++i, p += 4)
-            out[i] = Composite(p[0], p[1], p[2], p[3]);
-    }
+    return {lut[r] * alpha + white, lut[g] * alpha + white, lut[b] * alpha + white};
 }
 
 int Clamp99(long long v) { return int(std::clamp<long long>(v, kMinSize, kMaxSize)); }
@@ -140,13 +127,30 @@ LinearPicture ScaleDownPicture(const PixelView &view, const QRect &crop, int max
     result.width = std::clamp(int(std::lround(area.width() * scale)), 1, maxWidth);
     result.height = std::clamp(int(std::lround(area.height() * scale)), 1, maxHeight);
 
-    const std::vector<Tap> across = AreaTaps(area.width(), result.width);
+    const Taps across = AreaTaps(area.width(), result.width);
     VerticalFold fold(area.height(), result.height, result.width);
-    std::vector<Linear> decoded(static_cast<size_t>(area.width()));
     std::vector<Linear> filtered(static_cast<size_t>(result.width));
+    // Decoded as the filter reads them: no row of decoded pixels in between.
+    const float *lut = colour::SrgbDecodeTable();
     for (int y = 0; y < area.height(); ++y) {
-        DecodeRow(view, area.top() + y, area.left(), area.width(), decoded.data());
-        FilterRow(decoded.data(), across, filtered.data());
+        const uchar *line = view.pixels + qsizetype(area.top() + y) * view.stride;
+        if (view.order == PixelView::Order::Argb32) {
+            const auto *words = reinterpret_cast<const quint32 *>(line) + area.left();
+            FilterRow(
+                [words, lut](int i) {
+                    const quint32 w = words[i];
+                    return Composite(lut, quint8(w >> 16), quint8(w >> 8), quint8(w), quint8(w >> 24));
+                },
+                across, filtered.data());
+        } else {
+            const uchar *bytes = line + qsizetype(area.left()) * 4;
+            FilterRow(
+                [bytes, lut](int i) {
+                    const uchar *p = bytes + qsizetype(i) * 4;
+                    return Composite(lut, p[0], p[1], p[2], p[3]);
+                },
+                across, filtered.data());
+        }
         fold.addRow(y, filtered.data());
     }
     result.pixels = fold.take();
@@ -157,11 +161,12 @@ std::vector<Linear> BlockMeans(const LinearPicture &picture, int columns, int ro
 {
     if (picture.width <= 0 || picture.height <= 0 || columns <= 0 || rows <= 0)
         return std::vector<Linear>(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)));
-    const std::vector<Tap> across = AreaTaps(picture.width, columns);
+    const Taps across = AreaTaps(picture.width, columns);
     VerticalFold fold(picture.height, rows, columns);
     std::vector<Linear> filtered(static_cast<size_t>(columns));
     for (int y = 0; y < picture.height; ++y) {
-        FilterRow(&picture.pixels[size_t(y) * size_t(picture.width)], across, filtered.data());
+        const Linear *row = &picture.pixels[size_t(y) * size_t(picture.width)];
+        FilterRow([row](int i) { return row[i]; }, across, filtered.data());
         fold.addRow(y, filtered.data());
     }
     return fold.take();
