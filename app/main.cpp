@@ -51,6 +51,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tesseram"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tesseram"));
+    // The desktop entry's name: docks and task bars match the windows with the launcher by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSERAM_DESKTOP_ID));
     // The program ends only through the start window's exit question; with the start window
     // hidden, closing the design window must not end it.
     app.setQuitOnLastWindowClosed(false);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -59,6 +60,8 @@ void block(QPainter &p, const QRectF &r, const QColor &c, QChar glyph, bool with
 }
 
 // A deterministic pseudo-random sequence, so the pictures come out the same every time.
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 quint32 next(quint32 &s)
 {
     s = s * 1664525u + 1013904223u;
@@ -177,28 +180,37 @@ QImage startPicture()
     return img;
 }
 
-// The program icon: four by four blocks, a "T" picked out in the middle.
+// The program icon: four by four blocks, a "T" picked out in the middle. Block edges fall on
+// whole pixels at every size, and nothing is painted outside the frame, so the small sizes
+// stay crisp and the corners stay transparent.
 QImage icon(int size)
 {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    const double line = qMax(1.0, std::round(size / 32.0));
+    const double radius = size < 24 ? size * 0.18 : size * 0.14;
+    const QRectF frame(line / 2, line / 2, size - line, size - line);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, size, size), size * 0.14, size * 0.14);
+    clip.addRoundedRect(frame, radius, radius);
     p.setClipPath(clip);
-    const double b = size / 4.0;
+    auto edge = [size](int i) { return std::round(i * size / 4.0); };
     const char *t[] = {"TTTT", ".TT.", ".TT.", ".TT."};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             const bool on = t[r][c] == 'T';
             const QColor col = on ? kPalette[(r + c) % 3] : kPalette[4 + (r * 4 + c) % 3].lighter(150);
-            block(p, QRectF(c * b, r * b, b, b), col, on ? u'■' : u'・', size >= 32 && on);
+            const QRectF cell(QPointF(edge(c), edge(r)), QPointF(edge(c + 1), edge(r + 1)));
+            if (size < 32) // too small for edges and characters: plain colour
+                p.fillRect(cell, col);
+            else
+                block(p, cell, col, on ? u'■' : u'・', on);
         }
     p.setClipping(false);
-    p.setPen(QPen(QColor(0x2B, 0x3A, 0x67), qMax(1.0, size / 32.0)));
+    p.setPen(QPen(QColor(0x2B, 0x3A, 0x67), line));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size * 0.14, size * 0.14);
+    p.drawRoundedRect(frame, radius, radius);
     return img;
 }
 
@@ -288,10 +300,8 @@ int main(int argc, char **argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     save(startBackground(), dir, "start-background.png");
     save(startPicture(), dir, "start-picture.png");
-    save(icon(32), dir, "icon-32.png");
-    save(icon(64), dir, "icon-64.png");
-    save(icon(128), dir, "icon-128.png");
-    save(icon(256), dir, "icon-256.png");
+    for (const int size : kIconSizes)
+        save(icon(size), dir, QStringLiteral("icon-%1.png").arg(size).toLatin1().constData());
     QFile svg(dir + QStringLiteral("/icon.svg"));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg()) < 0)
         std::fprintf(stderr, "cannot write icon.svg\n");

@@ -16,6 +16,19 @@ desktop-file-validate "$work"/dest/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$work"/dest/usr/share/metainfo/*.metainfo.xml
 appstreamcli validate-tree --no-net "$work/dest/usr" >/dev/null
 
+# The desktop entry names the window class the program's windows carry (app/main.cpp), so
+# that docks match the two.
+desktop="$work/dest/usr/share/applications/$(sed -n 's/^TESS_APP_ID:STRING=//p' "$build/CMakeCache.txt").desktop"
+grep -qx 'StartupWMClass=Tesseram' "$desktop" || fail "the desktop entry has no StartupWMClass=Tesseram"
+
+# Every icon is as large as its folder says, and nothing is painted outside its rounded frame.
+for png in "$work"/dest/usr/share/icons/hicolor/*x*/apps/tesseram.png; do
+  size="$(basename "$(dirname "$(dirname "$png")")")"
+  [ "$(identify -format '%wx%h' "$png")" = "$size" ] || fail "$png is not $size"
+  corners="$(convert "$png" -format '%[fx:p{0,0}.a+p{w-1,0}.a+p{0,h-1}.a+p{w-1,h-1}.a]' info:)"
+  [ "$corners" = "0" ] || fail "$png paints its corners (alpha $corners)"
+done
+
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
 deb="$(ls "$work"/deb/tesseram_*.deb)"
 id="$(sed -n 's/^TESS_APP_ID:STRING=//p' "$build/CMakeCache.txt")"
@@ -24,8 +37,12 @@ expected="./usr/bin/tesseram
 ./usr/share/doc/tesseram/changelog.gz
 ./usr/share/doc/tesseram/copyright
 ./usr/share/icons/hicolor/128x128/apps/tesseram.png
+./usr/share/icons/hicolor/16x16/apps/tesseram.png
+./usr/share/icons/hicolor/22x22/apps/tesseram.png
+./usr/share/icons/hicolor/24x24/apps/tesseram.png
 ./usr/share/icons/hicolor/256x256/apps/tesseram.png
 ./usr/share/icons/hicolor/32x32/apps/tesseram.png
+./usr/share/icons/hicolor/48x48/apps/tesseram.png
 ./usr/share/icons/hicolor/64x64/apps/tesseram.png
 ./usr/share/icons/hicolor/scalable/apps/tesseram.svg
 ./usr/share/man/man1/tesseram.1.gz
@@ -34,7 +51,7 @@ expected="./usr/bin/tesseram
 actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)"
 [ "$actual" = "$expected" ] || { diff <(echo "$expected") <(echo "$actual") >&2; fail "unexpected files in $(basename "$deb")"; }
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic fonts-liberation2 fonts-vlgothic; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic fonts-liberation2 fonts-konatu fonts-motoya-l-maruberi; do
   grep -qE "(^|, )$p( |,|\$)" <<<"$depends" || fail "the .deb does not depend on $p: $depends"
 done
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/tesseram >"$work/program"

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev liblcms2-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-liberation2 fonts-vlgothic fonts-motoya-l-maruberi qt6-translations-l10n
+  fonts-ipafont-gothic fonts-liberation2 fonts-konatu fonts-motoya-l-maruberi qt6-translations-l10n
   xvfb xauth xdotool x11-utils imagemagick xclip
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

@@ -8,6 +8,9 @@ e2e_start_program
 
 start="$(e2e_wait_window Tesseram)" || e2e_fail "no start window"
 e2e_screenshot "$start" start-window
+# The window class is what the desktop entry's StartupWMClass names: docks match the two by it.
+class="$(sed -n 's/^StartupWMClass=//p' "$E2E_SRC/packaging/tesseram.desktop")"
+xprop -id "$start" WM_CLASS | grep -q "\"$class\"\$" || e2e_fail "WM_CLASS is not $class: $(xprop -id "$start" WM_CLASS)"
 
 # The start picture: 1920 x 1560 twips at (680, 2160).
 e2e_click_twips "$start" $((680 + 960)) $((2160 + 780))

@@ -7,13 +7,20 @@ namespace tess {
 
 void RegisterFontSubstitutions()
 {
-    QFont::insertSubstitutions(kMsGothic, QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    // IPAGothic has every CP932 character but ∑ (NEC row 13); the Terminal face lends it, at
+    // the same full width, before the system's fallback could give it another width.
+    QFont::insertSubstitutions(kMsGothic, QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                                                      QStringLiteral("Konatu Tohaba")});
     QFont::insertSubstitutions(kMsPGothic, QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック")});
     QFont::insertSubstitutions(kArial, QStringList{QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(kTimes, QStringList{QStringLiteral("Liberation Serif")});
     // The viewer's three fonts: each a face of its own, and each keeps a full-width
     // character exactly two half-width cells wide, so a picture lines up in all of them.
-    QFont::insertSubstitutions(kTerminal, QStringList{QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic")});
+    // Measured over every CP932 character at every size the viewer offers: of Debian's
+    // Japanese fixed-pitch faces only Konatu Tohaba, BIZ UDGothic, Ume Gothic and Motoya L
+    // Maruberi keep the rule; VL Gothic and the M+ based faces draw Greek, Cyrillic and many
+    // symbols half-width.
+    QFont::insertSubstitutions(kTerminal, QStringList{QStringLiteral("Konatu Tohaba"), QStringLiteral("IPAGothic")});
     QFont::insertSubstitutions(kSystem, QStringList{QStringLiteral("MotoyaLMaru"), QStringLiteral("IPAGothic")});
 }
 

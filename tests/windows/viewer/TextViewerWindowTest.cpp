@@ -2,6 +2,7 @@
 // boundary and help.
 #include "ViewerFixture.h"
 
+#include "model/Cp932.h"
 #include "model/Numbers.h"
 #include "storage/ProfileFile.h"
 #include "windows/common/Fonts.h"
@@ -151,9 +152,32 @@ TEST_F(TextViewerWindowTest, FontsKeepTheSizeAndMoveTheCheckMark)
     EXPECT_FALSE(terminal->isChecked());
 }
 
-// The picture only lines up when a full-width character takes exactly two half-width cells.
-TEST_F(TextViewerWindowTest, FullWidthIsTwoHalfWidthCellsInEveryFontAndSize)
+// Every character CP932 can store, each with its length in bytes.
+std::vector<std::pair<QString, int>> EveryCp932Character()
 {
+    std::vector<std::pair<QString, int>> out;
+    auto take = [&out](const QByteArray &bytes) {
+        const QString c = cp932::Decode(bytes);
+        if (c.size() == 1 && c != QChar(0xFFFD))
+            out.emplace_back(c, int(bytes.size()));
+    };
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != 0x7F)
+            take(QByteArray(1, char(b)));
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const char pair[] = {char(lead), char(trail)};
+            take(QByteArray(pair, 2));
+        }
+    return out;
+}
+
+// The picture only lines up when every character takes as many half-width cells as it has
+// bytes: in each of the three faces, at every size, for every character CP932 has.
+TEST_F(TextViewerWindowTest, EveryCharacterTakesOneCellPerByteInEveryFontAndSize)
+{
+    const auto characters = EveryCp932Character();
+    ASSERT_GT(characters.size(), 9000u);
     TextViewerWindow *v = openViewer();
     QStringList faces;
     for (const char *font : {"menuMS", "menuTerminal", "menuSystem"}) {
@@ -165,10 +189,14 @@ TEST_F(TextViewerWindowTest, FullWidthIsTwoHalfWidthCellsInEveryFontAndSize)
         for (int i = 0; i < int(FontSizeChoices.size()); ++i) {
             v->chooseFontSize(i);
             const QFontMetricsF m(box(v)->font());
-            const qreal half = m.horizontalAdvance(QStringLiteral("Aa |"));
-            EXPECT_GT(half, 0);
-            EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("あＡ")), half) << font << " " << i;
-            EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("ｱｲｳｴ")), half) << font << " " << i;
+            const qreal half = m.horizontalAdvance(QStringLiteral("A"));
+            ASSERT_GT(half, 0);
+            QString wrong;
+            for (const auto &[c, bytes] : characters)
+                if (m.horizontalAdvance(c) != bytes * half && wrong.size() < 20)
+                    wrong += c;
+            EXPECT_TRUE(wrong.isEmpty()) << font << " size " << FontSizeChoices[i].entry << ": "
+                                         << wrong.toStdString();
         }
     }
 }
