@@ -82,7 +82,7 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
     SetProgramPaths(session_.paths, placement);
     for (const QString &failed : CreateDataFolders(session_.paths))
         std::fprintf(stderr, "tesseram: cannot create the folder %s\n", qPrintable(failed));
-    WriteStarterTables(session_.paths.CharacterFolder);
+    WriteStarterTablesOnce(session_.paths.CharacterFolder, session_.paths.SettingsPath);
 
     // 5. The custom pointer over the picture.
     Image1->setCursor(QCursor(Image2->pixmap(), 2, 2));

@@ -3,6 +3,7 @@
 #include "model/Cp932.h"
 #include "model/Spaces.h"
 #include "storage/ProfileFile.h"
+#include "storage/Settings.h"
 
 #include <QDir>
 
@@ -60,6 +61,16 @@ QStringList WriteStarterTables(const QString &folder)
         if (WriteCharTable(path, t.chars))
             written << path;
     }
+    return written;
+}
+
+QStringList WriteStarterTablesOnce(const QString &folder, const QString &settingsPath)
+{
+    const QString offered = QStringLiteral("YES");
+    if (ReadSetting(settingsPath, settings::StarterTables) == offered || folder.isEmpty() || !QDir(folder).exists())
+        return {};
+    const QStringList written = WriteStarterTables(folder);
+    WriteSetting(settingsPath, settings::StarterTables, offered);
     return written;
 }
 

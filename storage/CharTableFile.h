@@ -32,5 +32,8 @@ const std::vector<StarterTable> &StarterTables();
 // a folder with any table, or a folder that is not there, is left alone. Gives the paths
 // written.
 QStringList WriteStarterTables(const QString &folder);
+// The same, once for a data folder: only while the settings at settingsPath do not record
+// that the folder has had them; records it once the folder was there to be looked at.
+QStringList WriteStarterTablesOnce(const QString &folder, const QString &settingsPath);
 
 } // namespace tess

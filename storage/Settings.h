@@ -24,6 +24,9 @@ inline constexpr SettingKey TextFontSizePos{"TextFont", "SizePos", "6", 3};
 inline constexpr SettingKey ExportFolder{"Export", "ExportFolder", "", 4096};
 // "YES": Undo steps back through many edits and Redo forward; else the one-level snapshot.
 inline constexpr SettingKey UndoHistoryMode{"Undo", "History", "", 5};
+// "YES" once the starter tables have been offered to this data folder: a user who deleted
+// them does not get them back at the next start.
+inline constexpr SettingKey StarterTables{"Character", "StarterTables", "", 5};
 } // namespace settings
 
 QString ReadSetting(const QString &settingsPath, const SettingKey &setting);

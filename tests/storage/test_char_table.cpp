@@ -1,4 +1,5 @@
 #include "storage/CharTableFile.h"
+#include "storage/Settings.h"
 
 #include "StorageTestSupport.h"
 #include "model/Cp932.h"
@@ -95,6 +96,25 @@ TEST_F(CharTableTest, ASlotCp932CannotStoreWritesNothing)
     EXPECT_FALSE(WriteCharTable(table(), t));
     EXPECT_EQ(ReadBytes(table()), QByteArray("[Char]\r\n1=a\r\n"));
     EXPECT_FALSE(WriteCharTable(path("no/folder"), CharTable{}));
+}
+
+// A data folder is offered the starter tables once: after the user deleted them they stay
+// deleted; a folder that was not there yet gets them when it is.
+TEST_F(CharTableTest, StarterTablesAreOfferedOncePerDataFolder)
+{
+    const QString settings = path("TESSERAM.INI");
+    const QString folder = path("Character");
+    EXPECT_TRUE(WriteStarterTablesOnce(folder, settings).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(settings));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Character")));
+    EXPECT_EQ(WriteStarterTablesOnce(folder, settings).size(), int(StarterTables().size()));
+    EXPECT_EQ(ReadSetting(settings, settings::StarterTables), QStringLiteral("YES"));
+
+    for (const StarterTable &t : StarterTables())
+        ASSERT_TRUE(QFile::remove(QDir(folder).filePath(t.name)));
+    EXPECT_TRUE(WriteStarterTablesOnce(folder, settings).isEmpty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(CharTableTest, AFolderWithoutTablesGetsTheStarterTablesAndOneWithAnyKeepsWhatItHas)

@@ -19,6 +19,13 @@
 namespace tess {
 namespace {
 
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+
 class StartWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -58,9 +65,10 @@ TEST_F(StartWindowTest, LoadSetsPathsFoldersAndLayout)
                                 QStringLiteral("Character"), QStringLiteral("Information")})
         EXPECT_TRUE(QFileInfo(dir.path() + u'/' + name).isDir()) << name.toStdString();
     EXPECT_EQ(session.paths.DesignFolder, dir.path() + QStringLiteral("/ﾃﾞｻﾞｲﾝ"));
-    EXPECT_FALSE(QFileInfo::exists(session.paths.SettingsPath)) << "the load writes no settings";
-    // A new Character folder gets tables to draw with at once.
+    // A new Character folder gets tables to draw with at once; the load writes no setting but
+    // the note that this data folder has had them.
     EXPECT_EQ(QDir(session.paths.CharacterFolder).entryList(QDir::Files), (QStringList{"図形", "罫線"}));
+    EXPECT_EQ(ReadBytes(session.paths.SettingsPath), QByteArray("[Character]\r\nStarterTables=YES\r\n"));
 
     EXPECT_EQ(start->windowTitle(), "Tesseram");
     EXPECT_EQ(start->size(), QSize(t.toPxX(5970), t.toPxY(3870)));
@@ -295,7 +303,7 @@ TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
         ::testing::ExitedWithCode(0), "");
     qunsetenv("TESS_EXIT_TEST_DIR");
     EXPECT_FALSE(QFileInfo::exists(marker));
-    EXPECT_FALSE(QFileInfo::exists(folder + "/TESSERAM.INI")) << "the viewer stored its settings";
+    EXPECT_FALSE(ReadBytes(folder + "/TESSERAM.INI").contains("[WindowPosition]")) << "the viewer stored its settings";
     EXPECT_TRUE(QFileInfo(folder + "/Character").isDir());
 }
 
