@@ -45,6 +45,18 @@ void BringForward(QWidget *window)
     window->activateWindow();
 }
 
+void ShowRaised(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized()) {
+        BringForward(window);
+        return;
+    }
+    window->show();
+    window->raise();
+}
+
 namespace {
 class FirstShow : public QObject {
 public:

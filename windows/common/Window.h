@@ -27,6 +27,9 @@ public:
 
 // Shows a window that may be hidden or minimised and brings it to the front.
 void BringForward(QWidget *window);
+// Shows a window and raises it without taking the focus from the window the user works in;
+// a minimised one is restored and activated, since the user asked to have it back.
+void ShowRaised(QWidget *window);
 
 // Calls place once, when window is first shown: its frame, and so its outer size, is
 // known only then.

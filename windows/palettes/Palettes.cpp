@@ -44,8 +44,7 @@ CharTableWindow *Palettes::showCharTable(bool *loaded)
         placeBesideDesign(w, 1200, 120);
         TopCheck(w, true);
     }
-    w->show();
-    w->raise();
+    ShowRaised(w);
     if (loaded)
         *loaded = fresh;
     return w;
@@ -98,8 +97,7 @@ RegistCharWindow *Palettes::showRegistChar(bool *loaded)
         CentreOnScreen(w, 2);
         TopCheck(w, true);
     }
-    w->show();
-    w->raise();
+    ShowRaised(w);
     if (loaded)
         *loaded = fresh;
     return w;
@@ -113,8 +111,7 @@ LineTableWindow *Palettes::showLineTable()
     if (fresh)
         placeBesideDesign(w, 1100, 1350);
     TopCheck(w, true);
-    w->show();
-    w->raise();
+    ShowRaised(w);
     return w;
 }
 

@@ -43,7 +43,7 @@ bool HasHalfWidth(const QString &text)
 } // namespace
 
 TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmission, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(session), t_(transmission)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(session), t_(transmission)
 {
     const Twips &t = s_.twips;
     setFixedSize(t.toPxX(kWidthTw), t.toPxY(kHeightTw));
@@ -227,8 +227,7 @@ void OpenTextInput(Session &session, TextTransmission &transmission, bool topMos
         // Keep the box in step with the window's order.
         w->Check1->setChecked(true);
         TopCheck(w, true);
-        w->show();
-        w->raise();
+        ShowRaised(w);
     } else {
         BringForward(w);
     }

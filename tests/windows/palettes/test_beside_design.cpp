@@ -29,3 +29,38 @@ TEST_F(PalettesTest, BothPalettesOpenBesideTheDesignWindowAndKeepTheirPlace)
 }
 
 } // namespace tess::testing
+
+namespace tess::testing {
+
+// A palette the user minimised comes back from its opener: shown, restored and active, since
+// the window manager offers no other way back to a window that is off the task bar.
+TEST_F(PalettesTest, EveryOpenerRestoresItsMinimisedWindow)
+{
+    struct Case {
+        const char *what;
+        std::function<QWidget *()> open;
+    };
+    const Case cases[] = {
+        {"Open Character Table", [this] { return static_cast<QWidget *>(openCharTable()); }},
+        {"罫線", [this] {
+             session.hooks.openLineTable();
+             return window<QWidget>(names::LineTable);
+         }},
+        {"a double-click for Regist Character", [this] {
+             doubleClick(openCharTable()->Label1[0]);
+             return static_cast<QWidget *>(registChar());
+         }},
+    };
+    for (const Case &c : cases) {
+        QWidget *w = c.open();
+        ASSERT_NE(w, nullptr) << c.what;
+        w->showMinimized();
+        ASSERT_TRUE(w->isMinimized()) << c.what;
+        EXPECT_EQ(c.open(), w) << c.what;
+        EXPECT_TRUE(w->isVisible()) << c.what;
+        EXPECT_FALSE(w->isMinimized()) << c.what;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << c.what;
+    }
+}
+
+} // namespace tess::testing
