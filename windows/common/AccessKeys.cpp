@@ -1,6 +1,9 @@
 #include "windows/common/AccessKeys.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -27,6 +30,16 @@ void InstallAltLetterGuard()
         return;
     guard = new AltLetterGuard(qApp);
     qApp->installEventFilter(guard);
+}
+
+void YieldAccessKeysToMenus(const QMenuBar *bar, std::initializer_list<QAbstractButton *> controls)
+{
+    QList<QKeySequence> menuKeys;
+    for (const QAction *a : bar->actions())
+        menuKeys << QKeySequence::mnemonic(a->text());
+    for (QAbstractButton *c : controls)
+        if (!c->shortcut().isEmpty() && menuKeys.contains(c->shortcut()))
+            c->setShortcut(QKeySequence());
 }
 
 } // namespace tess

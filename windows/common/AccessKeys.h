@@ -3,6 +3,11 @@
 // (a Japanese caption has none) must not end up typed into the text box with the focus.
 #include <QObject>
 
+#include <initializer_list>
+
+class QAbstractButton;
+class QMenuBar;
+
 namespace tess {
 
 class AltLetterGuard : public QObject {
@@ -13,5 +18,9 @@ public:
 
 // Installs the guard for the whole program (once; later calls do nothing).
 void InstallAltLetterGuard();
+
+// A control whose access key is also a menu title's in the same window gives the key up to
+// the menu: Qt finds such a key ambiguous and hands it to each owner in turn. Captions stay.
+void YieldAccessKeysToMenus(const QMenuBar *bar, std::initializer_list<QAbstractButton *> controls);
 
 } // namespace tess

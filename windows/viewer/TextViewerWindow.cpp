@@ -2,6 +2,7 @@
 
 #include "model/Numbers.h"
 #include "storage/Settings.h"
+#include "windows/common/AccessKeys.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
@@ -203,6 +204,8 @@ void TextViewerWindow::load()
         setJapaneseCaptions();
     else
         setWindowTitle(QStringLiteral("Text File Viewer"));
+    // "&Top" and the Font menu share T in both languages; the menu keeps it.
+    YieldAccessKeysToMenus(menuBar(), {Check1});
 }
 
 void TextViewerWindow::applyStoredRectangle()
