@@ -1,6 +1,7 @@
 #include "windows/palettes/CharMapWindow.h"
 
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "windows/palettes/Palettes.h"
@@ -22,6 +23,8 @@ namespace tess {
 CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(parent), p_(palettes)
 {
     setObjectName(QString::fromLatin1(names::CharMap));
+    // The map is the Character Table's tool; its topic tells of both.
+    InstallHelpKey(p_.session, this, help::CharacterTable);
     const bool ja = p_.session.modes.japanese();
     setWindowTitle(ja ? QStringLiteral("文字一覧") : QStringLiteral("Character Map"));
 

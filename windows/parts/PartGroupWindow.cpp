@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace tess {
 
@@ -56,6 +59,7 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
         PlaceTwips(box, t, 360, 120 + 360 * i, 3735, 330);
         box->setText(names[size_t(i)]);
         LimitTyping(box);
+        box->installEventFilter(this);
         Text1[size_t(i)] = box;
         auto *label = new QLabel(QStringLiteral("%1.").arg(i + 1), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -81,6 +85,22 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
 
     CentreOnScreen(this, 2);
     PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 2); });
+}
+
+bool PartGroupWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+        const auto at = std::find(Text1.begin(), Text1.end(), watched);
+        if (step != 0 && at != Text1.end() && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const int next = int(at - Text1.begin()) + step;
+            if (next >= 0 && next < kBoxes)
+                Text1[size_t(next)]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PartGroupWindow::save()

@@ -27,6 +27,10 @@ public:
     QPushButton *Command3 = nullptr; // Help
     QPushButton *Command4 = nullptr; // Close
 
+protected:
+    // Up and Down move between the ten boxes.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void save();
 

@@ -53,6 +53,8 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(DesignFont(kMsGothic, 12));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab could not be sent anyway: Tab and Shift+Tab move on, as in every other box.
+    Text1->setTabChangesFocus(true);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PlaceTwips(Text1, t, 60, 60, 7635, 615);
 

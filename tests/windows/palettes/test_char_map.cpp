@@ -160,13 +160,17 @@ TEST_F(PalettesTest, CharacterMapClickCopiesAndTypesIntoTheRegistWindowAtItsCurs
 }
 
 // The search row is above the lists; Esc closes the map (it has no other meaning there).
-TEST_F(PalettesTest, CharacterMapTabsInReadingOrderAndEscClosesIt)
+TEST_F(PalettesTest, CharacterMapTabsInReadingOrderF1AsksForItsTopicAndEscClosesIt)
 {
     session.hooks.openCharMap();
     QPointer<CharMapWindow> map = window<CharMapWindow>(names::CharMap);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(FocusChain(map, QStringLiteral("txtSearch")),
               (QStringList{"txtSearch", "cmdSearch", "lstRows", "tblChars"}));
+    // F1 asks for the Character Table's topic, which tells of the map too.
+    key(map->tblChars, Qt::Key_F1);
+    EXPECT_EQ(help.context, help::CharacterTable);
+    EXPECT_EQ(help.owner, map.data());
     map->txtSearch->setText(QStringLiteral("82A2"));
     key(map->txtSearch, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -257,6 +257,27 @@ TEST_F(PartsWindows, HelpAndPlacementOfBothWindows)
     EXPECT_EQ(help.count, 3);
 }
 
+// Up and Down move between the ten name boxes, stopping at the first and the last.
+TEST_F(PartsWindows, UpAndDownMoveBetweenTheGroupBoxes)
+{
+    openList()->Command1->click();
+    PartGroupWindow *g = groups();
+    ASSERT_NE(g, nullptr);
+    QApplication::setActiveWindow(g);
+    g->Text1[0]->setFocus();
+    const struct {
+        Qt::Key key;
+        int box;
+    } steps[] = {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), g->Text1[size_t(step.box)]) << step.box;
+    }
+    g->Text1[9]->setFocus();
+    QTest::keyClick(g->Text1[9], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), g->Text1[9]);
+}
+
 TEST_F(PartsWindows, WithoutGroupsTheListIsEmptyAndSaveSendsToTheGroupWindow)
 {
     // Files lying in the parts folder itself are not parts of any group.

@@ -244,6 +244,22 @@ TEST_F(TextInput, VerRefusesHalfWidthCharactersAndEmptiesTheText)
     EXPECT_EQ(w->Label2->text(), QStringLiteral("4"));
 }
 
+// A tab can never be sent, so Tab and Shift+Tab leave the box as in every other box.
+TEST_F(TextInput, TabLeavesTheBoxInsteadOfTypingATab)
+{
+    TextInputWindow *w = input();
+    QApplication::setActiveWindow(w);
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("ab"));
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("ab"));
+    EXPECT_NE(QApplication::focusWidget(), w->Text1);
+    w->Text1->setFocus();
+    QTest::keyClick(w->Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("ab"));
+    EXPECT_NE(QApplication::focusWidget(), w->Text1);
+}
+
 TEST_F(TextInput, LineBreaksCountAsTwoBlocks)
 {
     TextInputWindow *w = input();

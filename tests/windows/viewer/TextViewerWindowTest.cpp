@@ -377,22 +377,20 @@ TEST_F(TextViewerWindowTest, AltTOpensTheFontMenuAndLeavesTopAlone)
         SCOPED_TRACE(language.toStdString());
         session.modes.LanguageMode = language;
         TextViewerWindow *v = openViewer();
-        v->show();
-        v->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         auto *top = v->findChild<QCheckBox *>("Check1");
         EXPECT_EQ(top->text(), QStringLiteral("&Top"));
         for (int twice = 0; twice < 2; ++twice) { // Qt hands an ambiguous key to each owner in turn
+            QApplication::setActiveWindow(v);
+            box(v)->setFocus();
             QTest::keyClick(box(v), Qt::Key_T, Qt::AltModifier);
             auto *menu = v->findChild<QMenu *>("menuFont");
             EXPECT_TRUE(menu->isVisible()) << twice;
             menu->hide();
-            v->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(v));
         }
         QTest::qWait(150); // a check box's access key toggles after a short delay
         EXPECT_FALSE(top->isChecked());
         v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
