@@ -13,7 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Bytes as CP932: decoding always ends, and what decodes cleanly encodes back to text
     // that decodes the same (duplicate codes of the Windows mapping may change bytes).
-    const QString text = cp932::Decode(bytes);
+    qsizetype firstBad = -1;
+    const QString text = cp932::Decode(bytes, &firstBad);
+    TESS_REQUIRE((firstBad < 0) == !text.contains(QChar(0xFFFD)));
+    if (firstBad >= 0)
+        TESS_REQUIRE(cp932::Decode(bytes.left(firstBad), &firstBad) == text.left(text.indexOf(QChar(0xFFFD))) &&
+                     firstBad < 0);
     QByteArray again;
     if (!text.contains(QChar(0xFFFD)) && cp932::Encode(text, again))
         TESS_REQUIRE(cp932::Decode(again) == text);
@@ -42,5 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TESS_REQUIRE(b >= 0 && b <= 2);
     }
     (void)cp932::EncodeLossy(utf16);
+
+    // Canonical characters are what CP932's bytes decode to: the same bytes, and decoded
+    // they are the canonical text itself; it changes nothing twice.
+    const QString canonical = cp932::Canonical(utf16);
+    TESS_REQUIRE(cp932::Canonical(canonical) == canonical);
+    QByteArray canonicalBytes;
+    if (encoded) {
+        TESS_REQUIRE(cp932::Encode(canonical, canonicalBytes) && canonicalBytes == out);
+        TESS_REQUIRE(cp932::Decode(out) == canonical);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Text import on arbitrary bytes and on arbitrary UTF-16 text: whatever it accepts, View of
 // the new Design gives back byte for byte, each line padded to the widest; whatever it
-// refuses leaves no Design and names a place inside the text.
+// refuses leaves no Design and names a place inside the text (or a byte of the bytes).
 #include "FuzzFiles.h"
 #include "model/CheckBlocks.h"
 #include "model/Cp932.h"
@@ -17,7 +17,7 @@ namespace {
 void CheckImport(const QString &text)
 {
     const TextImport r = ImportText(text, {});
-    const std::vector<QString> lines = ImportLines(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text);
+    const std::vector<QString> lines = ImportLines(text);
     if (!r.accepted()) {
         TESS_REQUIRE(r.design.BlockCount() == 0 && !r.message().isEmpty());
         TESS_REQUIRE(r.line >= 1 && r.line <= qMax<int>(1, int(lines.size())));
@@ -44,7 +44,16 @@ void CheckImport(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    CheckImport(DecodeImportBytes(bytes));
+    const DecodedText decoded = DecodeText(bytes);
+    if (decoded.readable()) {
+        CheckImport(decoded.text);
+    } else {
+        // A byte no encoding read is named, inside the bytes, and no Design is made.
+        const TextImport r = ImportDecoded(bytes, decoded, {});
+        TESS_REQUIRE(r.refusal == ImportRefusal::BadBytes && r.design.BlockCount() == 0);
+        TESS_REQUIRE(decoded.firstBad < bytes.size() && r.byte == quint8(bytes[decoded.firstBad]));
+        TESS_REQUIRE(r.line >= 1 && r.column >= 1 && r.column <= decoded.firstBad + 1);
+    }
     // Text as it comes from the clipboard.
     CheckImport(QString(reinterpret_cast<const QChar *>(data), qsizetype(size / 2)));
     return 0;

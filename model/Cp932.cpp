@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <iterator>
@@ -105,14 +106,19 @@ Unencodable UnencodableAt(const QString &text, qsizetype at)
 
 // Decoding through iconv: a bad byte stops the call, becomes U+FFFD, and the call goes on
 // with the next byte.
-QString DecodeWithIconv(const QByteArray &bytes)
+QString DecodeWithIconv(const QByteArray &bytes, qsizetype *firstBad = nullptr)
 {
+    if (firstBad)
+        *firstBad = -1;
     QString result;
     if (bytes.isEmpty())
         return result;
     Converter &dec = decoder();
-    if (!dec.valid())
+    if (!dec.valid()) {
+        if (firstBad)
+            *firstBad = 0;
         return QString(bytes.size(), QChar(0xFFFD));
+    }
     // One byte or two make one character of one UTF-16 unit, and a byte that is not CP932
     // makes one U+FFFD: never more units than bytes.
     result.resize(bytes.size());
@@ -137,6 +143,8 @@ QString DecodeWithIconv(const QByteArray &bytes)
         }
         if (room < 2)
             grow();
+        if (firstBad && *firstBad < 0)
+            *firstBad = src - bytes.constData();
         // Not CP932 (or a lead byte cut off at the end): this byte alone becomes U+FFFD and
         // decoding goes on with the next byte, never from the start of the rest again.
         const char16_t replacement = 0xFFFD;
@@ -164,8 +172,10 @@ public:
         return table;
     }
 
-    QString decode(const QByteArray &bytes) const
+    QString decode(const QByteArray &bytes, qsizetype *firstBad) const
     {
+        if (firstBad)
+            *firstBad = -1;
         QString result(bytes.size(), Qt::Uninitialized);
         char16_t *out = reinterpret_cast<char16_t *>(result.data());
         char16_t *const begin = out;
@@ -187,6 +197,8 @@ public:
                 p += 2;
                 continue;
             }
+            if (firstBad && *firstBad < 0)
+                *firstBad = p - reinterpret_cast<const uchar *>(bytes.constData());
             *out++ = 0xFFFD; // this byte alone; the next one starts afresh
             ++p;
         }
@@ -312,11 +324,11 @@ constexpr qsizetype kTableFrom = 4096;
 
 } // namespace
 
-QString Decode(const QByteArray &bytes)
+QString Decode(const QByteArray &bytes, qsizetype *firstBad)
 {
     if (bytes.size() < kTableFrom || !decoder().valid())
-        return DecodeWithIconv(bytes);
-    return DecodeTable::get().decode(bytes);
+        return DecodeWithIconv(bytes, firstBad);
+    return DecodeTable::get().decode(bytes, firstBad);
 }
 
 
@@ -457,9 +469,243 @@ QByteArray TruncateRawBytes(const QByteArray &bytes, int maxBytes)
     return bytes.left(i);
 }
 
+namespace {
+
+// The character each unit's CP932 bytes decode to, asked the first time the unit is met:
+// 0 not asked yet, kNoCode when CP932 has no code for the unit.
+constexpr char16_t kNoCode = 0xFFFF;
+std::atomic<char16_t> gCanonicalTable[0x10000];
+
+char16_t CanonicalUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit;
+    std::atomic<char16_t> &slot = gCanonicalTable[unit];
+    char16_t v = slot.load(std::memory_order_relaxed);
+    if (Q_UNLIKELY(v == 0)) {
+        v = kNoCode;
+        const quint32 e = QChar::isSurrogate(unit) ? 0 : EncodeEntry(unit);
+        const int len = int((e >> 16) & 0xFF);
+        if (len > 0) {
+            QByteArray bytes(1, char(e & 0xFF));
+            if (len == 2)
+                bytes += char((e >> 8) & 0xFF);
+            const QString back = DecodeWithIconv(bytes);
+            if (back.size() == 1 && back[0] != QChar(0xFFFD))
+                v = back[0].unicode();
+        }
+        slot.store(v, std::memory_order_relaxed);
+    }
+    return v;
+}
+
+uint CodePointAt(const QString &text, qsizetype i)
+{
+    if (CharQCharLength(text, int(i)) == 2)
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
+// Where the mark-free run of a character and the combining marks after it ends.
+qsizetype ClusterEnd(const QString &text, qsizetype i)
+{
+    i += CharQCharLength(text, int(i));
+    while (i < text.size() && QChar::combiningClass(CodePointAt(text, i)) != 0)
+        i += CharQCharLength(text, int(i));
+    return i;
+}
+
+void AppendCanonical(QString &out, QStringView piece)
+{
+    for (const QChar c : piece) {
+        const char16_t v = c.isSurrogate() ? kNoCode : CanonicalUnit(c.unicode());
+        out += v == kNoCode ? c : QChar(v);
+    }
+}
+
+bool Shows(uint cp)
+{
+    if (cp == 0xFFFD)
+        return false;
+    switch (QChar::category(cp)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    case QChar::Separator_Space:
+        return cp == 0x20 || cp == 0x3000;
+    default:
+        return true;
+    }
+}
+
+// The names of the characters that do not show and that text pictures and input methods
+// bring along; Qt has no name table of its own.
+const char *KnownName(uint cp)
+{
+    static const struct {
+        uint cp;
+        const char *name;
+    } names[] = {
+        {0x00A0, "NO-BREAK SPACE"},
+        {0x00AD, "SOFT HYPHEN"},
+        {0x0300, "COMBINING GRAVE ACCENT"},
+        {0x0301, "COMBINING ACUTE ACCENT"},
+        {0x0302, "COMBINING CIRCUMFLEX ACCENT"},
+        {0x0303, "COMBINING TILDE"},
+        {0x0304, "COMBINING MACRON"},
+        {0x0305, "COMBINING OVERLINE"},
+        {0x0306, "COMBINING BREVE"},
+        {0x0307, "COMBINING DOT ABOVE"},
+        {0x0308, "COMBINING DIAERESIS"},
+        {0x030A, "COMBINING RING ABOVE"},
+        {0x030B, "COMBINING DOUBLE ACUTE ACCENT"},
+        {0x030C, "COMBINING CARON"},
+        {0x0323, "COMBINING DOT BELOW"},
+        {0x0327, "COMBINING CEDILLA"},
+        {0x0328, "COMBINING OGONEK"},
+        {0x0332, "COMBINING LOW LINE"},
+        {0x0336, "COMBINING LONG STROKE OVERLAY"},
+        {0x0338, "COMBINING LONG SOLIDUS OVERLAY"},
+        {0x034F, "COMBINING GRAPHEME JOINER"},
+        {0x061C, "ARABIC LETTER MARK"},
+        {0x1680, "OGHAM SPACE MARK"},
+        {0x180E, "MONGOLIAN VOWEL SEPARATOR"},
+        {0x2000, "EN QUAD"},
+        {0x2001, "EM QUAD"},
+        {0x2002, "EN SPACE"},
+        {0x2003, "EM SPACE"},
+        {0x2004, "THREE-PER-EM SPACE"},
+        {0x2005, "FOUR-PER-EM SPACE"},
+        {0x2006, "SIX-PER-EM SPACE"},
+        {0x2007, "FIGURE SPACE"},
+        {0x2008, "PUNCTUATION SPACE"},
+        {0x2009, "THIN SPACE"},
+        {0x200A, "HAIR SPACE"},
+        {0x200B, "ZERO WIDTH SPACE"},
+        {0x200C, "ZERO WIDTH NON-JOINER"},
+        {0x200D, "ZERO WIDTH JOINER"},
+        {0x200E, "LEFT-TO-RIGHT MARK"},
+        {0x200F, "RIGHT-TO-LEFT MARK"},
+        {0x2028, "LINE SEPARATOR"},
+        {0x2029, "PARAGRAPH SEPARATOR"},
+        {0x202A, "LEFT-TO-RIGHT EMBEDDING"},
+        {0x202B, "RIGHT-TO-LEFT EMBEDDING"},
+        {0x202C, "POP DIRECTIONAL FORMATTING"},
+        {0x202D, "LEFT-TO-RIGHT OVERRIDE"},
+        {0x202E, "RIGHT-TO-LEFT OVERRIDE"},
+        {0x202F, "NARROW NO-BREAK SPACE"},
+        {0x205F, "MEDIUM MATHEMATICAL SPACE"},
+        {0x2060, "WORD JOINER"},
+        {0x2061, "FUNCTION APPLICATION"},
+        {0x2062, "INVISIBLE TIMES"},
+        {0x2063, "INVISIBLE SEPARATOR"},
+        {0x2064, "INVISIBLE PLUS"},
+        {0x2066, "LEFT-TO-RIGHT ISOLATE"},
+        {0x2067, "RIGHT-TO-LEFT ISOLATE"},
+        {0x2068, "FIRST STRONG ISOLATE"},
+        {0x2069, "POP DIRECTIONAL ISOLATE"},
+        {0x20DD, "COMBINING ENCLOSING CIRCLE"},
+        {0x20DE, "COMBINING ENCLOSING SQUARE"},
+        {0x20E3, "COMBINING ENCLOSING KEYCAP"},
+        {0x3099, "COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK"},
+        {0x309A, "COMBINING KATAKANA-HIRAGANA SEMI-VOICED SOUND MARK"},
+        {0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
+        {0xFFF9, "INTERLINEAR ANNOTATION ANCHOR"},
+        {0xFFFA, "INTERLINEAR ANNOTATION SEPARATOR"},
+        {0xFFFB, "INTERLINEAR ANNOTATION TERMINATOR"},
+        {0xFFFC, "OBJECT REPLACEMENT CHARACTER"},
+        {0xFFFD, "REPLACEMENT CHARACTER"},
+        {0xE0001, "LANGUAGE TAG"},
+        {0xE0020, "TAG SPACE"},
+        {0xE007F, "CANCEL TAG"},
+    };
+    for (const auto &n : names)
+        if (n.cp == cp)
+            return n.name;
+    return nullptr;
+}
+
+QString UnicodeName(uint cp)
+{
+    if (const char *n = KnownName(cp))
+        return QString::fromLatin1(n);
+    if (cp >= 0xFE00 && cp <= 0xFE0F)
+        return QStringLiteral("VARIATION SELECTOR-%1").arg(cp - 0xFE00 + 1);
+    if (cp >= 0xE0100 && cp <= 0xE01EF)
+        return QStringLiteral("VARIATION SELECTOR-%1").arg(cp - 0xE0100 + 17);
+    // Tag characters mirror ASCII; the letters and digits are named after theirs.
+    if (cp >= 0xE0030 && cp <= 0xE0039)
+        return QStringLiteral("TAG DIGIT %1").arg(QString::fromLatin1(
+            std::array<const char *, 10>{"ZERO", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT",
+                                         "NINE"}[cp - 0xE0030]));
+    if (cp >= 0xE0041 && cp <= 0xE005A)
+        return QStringLiteral("TAG LATIN CAPITAL LETTER %1").arg(QChar(char16_t(cp - 0xE0000)));
+    if (cp >= 0xE0061 && cp <= 0xE007A)
+        return QStringLiteral("TAG LATIN SMALL LETTER %1").arg(QChar(char16_t(cp - 0xE0000 - 0x20)));
+    return QString();
+}
+
+} // namespace
+
+QString Canonical(const QString &text)
+{
+    // Most text is canonical already: no copy then. start: where the character whose
+    // cluster is the first to change begins.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    qsizetype start = 0;
+    while (i < n) {
+        const uint cp = CodePointAt(text, i);
+        if (QChar::combiningClass(cp) != 0)
+            break;
+        start = i;
+        if (cp >= 0x80 && (cp > 0xFFFF || CanonicalUnit(char16_t(cp)) != cp))
+            break;
+        i += CharQCharLength(text, int(i));
+    }
+    if (i >= n)
+        return text;
+    i = start;
+    QString out = text.left(i);
+    out.reserve(n);
+    while (i < n) {
+        const qsizetype end = ClusterEnd(text, i);
+        const QStringView cluster = QStringView(text).mid(i, end - i);
+        const bool alone = end - i == 1;
+        if (alone && CanonicalUnit(cluster[0].unicode()) != kNoCode)
+            AppendCanonical(out, cluster); // CP932 has it: never recomposed
+        else
+            AppendCanonical(out, cluster.toString().normalized(QString::NormalizationForm_C));
+        i = end;
+    }
+    return out;
+}
+
+QString CharacterLabel(const QString &character)
+{
+    if (character.isEmpty())
+        return character;
+    const uint cp = CodePointAt(character, 0);
+    if (Shows(cp))
+        return character;
+    QString label = QStringLiteral("U+%1").arg(QString::number(cp, 16).toUpper().rightJustified(4, u'0'));
+    const QString name = UnicodeName(cp);
+    if (!name.isEmpty())
+        label += u' ' + name;
+    return label;
+}
+
 QString UnencodableMessage(const Unencodable &bad)
 {
-    return QStringLiteral("「%1」は保存できない文字です (Shift_JIS にない文字)").arg(bad.character);
+    return QStringLiteral("「%1」は保存できない文字です (Shift_JIS にない文字)").arg(CharacterLabel(bad.character));
 }
 
 } // namespace tess::cp932

@@ -31,7 +31,21 @@ bool EncodeLines(QStringView text, QByteArray &out);
 QByteArray EncodeLossy(const QString &text);
 
 // Decodes every byte; a byte sequence that is not CP932 becomes U+FFFD, one per byte.
-QString Decode(const QByteArray &bytes);
+// firstBad, when given, is set to the offset of the first such byte, or -1.
+QString Decode(const QByteArray &bytes, qsizetype *firstBad = nullptr);
+
+// One character per CP932 code: text in NFC (a letter and its combining marks become one
+// character where CP932 has it), then every character CP932 can encode replaced by the one
+// its bytes decode to (U+301C WAVE DASH becomes U+FF5E, U+00A5 becomes a backslash). What
+// CP932 has no code for is kept, so that a refusal can name it. A character CP932 has is
+// never recomposed: NFC would turn some of them (U+212B, CJK compatibility ideographs of the
+// IBM rows) into characters CP932 lacks or stores under other bytes.
+QString Canonical(const QString &text);
+
+// A character as a message names it: itself, or, when it would not show (a combining mark,
+// a format, control, private-use or unassigned character, a blank other than the two
+// spaces, U+FFFD), "U+XXXX" followed by its Unicode name where the program knows it.
+QString CharacterLabel(const QString &character);
 
 // Bytes that the character starting at QChar index pos of text takes in CP932:
 // 1 or 2, or 0 when it cannot be encoded (or pos is out of range).
@@ -47,7 +61,7 @@ QString TruncateBytes(const QString &text, int maxBytes);
 // Cuts raw CP932 bytes to at most maxBytes without leaving a lone lead byte at the end.
 QByteArray TruncateRawBytes(const QByteArray &bytes, int maxBytes);
 
-// The message text for a character that cannot be stored.
+// The message text for a character that cannot be stored (named by CharacterLabel).
 QString UnencodableMessage(const Unencodable &bad);
 
 } // namespace tess::cp932

@@ -3,7 +3,6 @@
 #include "model/Cp932.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -22,13 +21,20 @@ public:
             for (const PaletteChar &p : *list) {
                 if (p.glyph.isEmpty())
                     continue;
-                const QString first = p.glyph.left(cp932::CharQCharLength(p.glyph, 0));
+                const QString glyph = cp932::Canonical(p.glyph);
+                const QString first = glyph.left(cp932::CharQCharLength(glyph, 0));
                 if (!map_.contains(first))
                     map_.insert(first, p.colour);
             }
         }
     }
-    Colour of(const QString &ch) const { return map_.value(ch, kImportDefaultColour); }
+    Colour of(const QString &ch) const
+    {
+        const auto found = map_.constFind(ch);
+        if (found != map_.constEnd())
+            return *found;
+        return ch == QStringLiteral("\u3000") ? kWhite : kImportDefaultColour;
+    }
 
 private:
     QHash<QString, Colour> map_;
@@ -105,18 +111,13 @@ TextImport ReadLine(const QString &line, int lineNo, const ColourLookup &colours
 
 } // namespace
 
-QString DecodeImportBytes(const QByteArray &bytes)
+std::vector<QString> ImportLines(const QString &original)
 {
-    // Stateless: a sequence cut off at the end is an error, not a state kept for later.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return cp932::Decode(bytes);
-}
-
-std::vector<QString> ImportLines(const QString &text)
-{
+    QString text = cp932::Canonical(original);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (text.endsWith(QChar(0x1A)))
+        text.chop(1);
     std::vector<QString> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -130,15 +131,16 @@ std::vector<QString> ImportLines(const QString &text)
     }
     if (start < text.size())
         lines.push_back(text.mid(start));
+    // A Design's row is never an empty line: the empty lines at the end are what the text
+    // file format and editors add after the last row.
+    while (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
     return lines;
 }
 
 TextImport ImportText(const QString &text, const ImportColours &colours)
 {
-    QString body = text;
-    if (body.startsWith(QChar(0xFEFF)))
-        body.remove(0, 1);
-    const std::vector<QString> lines = ImportLines(body);
+    const std::vector<QString> lines = ImportLines(text);
     const ColourLookup lookup(colours);
 
     std::vector<std::vector<Block>> rows;
@@ -166,6 +168,18 @@ TextImport ImportText(const QString &text, const ImportColours &colours)
     return result;
 }
 
+TextImport ImportDecoded(const QByteArray &bytes, const DecodedText &decoded, const ImportColours &colours)
+{
+    if (decoded.readable())
+        return ImportText(decoded.text, colours);
+    const BytePosition at = PositionOfByte(bytes, decoded, decoded.firstBad);
+    TextImport r = Refuse(ImportRefusal::BadBytes, at.line, at.byte);
+    r.byte = quint8(bytes[decoded.firstBad]);
+    r.encoding = decoded.encodingName();
+    r.noneFits = decoded.noneFits;
+    return r;
+}
+
 QString TextImport::message() const
 {
     const QString where = QStringLiteral("%1 行目 %2 桁: ").arg(line).arg(column);
@@ -185,6 +199,13 @@ QString TextImport::message() const
     }
     case ImportRefusal::Unencodable:
         return where + cp932::UnencodableMessage(cp932::Unencodable{character, column - 1});
+    case ImportRefusal::BadBytes: {
+        const QString hex = QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+        QString m = QStringLiteral("%1 行目 %2 バイト目: バイト %3 は %4 として読めません．").arg(line).arg(column).arg(hex, encoding);
+        if (noneFits)
+            m += QStringLiteral("UTF-8, Shift_JIS, EUC-JP のどれでもないテキストです．");
+        return m + QStringLiteral("デザインを作成できませんでした");
+    }
     }
     return QString();
 }

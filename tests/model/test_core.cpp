@@ -375,3 +375,51 @@ TEST(CheckBlocksTest, FindsTheFirstBrokenPair)
         }
     }
 }
+
+TEST(Cp932Test, CanonicalCharactersAreWhatTheirBytesDecodeTo)
+{
+    const struct {
+        QString text, canonical;
+    } cases[] = {
+        {QStringLiteral("a\u301Cb\u2212\u00A5"), QStringLiteral("a\uFF5Eb\uFF0D\\")},
+        {QStringLiteral("か\u3099き\u3099"), QStringLiteral("がぎ")},
+        // What CP932 has is kept as it is, though NFC would change it: the Angstrom sign
+        // and an IBM-row compatibility ideograph have codes of their own.
+        {QStringLiteral("\u212B\uFA11\uFA10"), QStringLiteral("\u212B\uFA11\uFA10")},
+        {QStringLiteral("\u301C\u212B\uFA10"), QStringLiteral("\uFF5E\u212B\uFA10")},
+        // What it lacks is composed where it can be and otherwise kept, to be named.
+        {QStringLiteral("e\u0301"), QStringLiteral("\u00E9")},
+        {QStringLiteral("\u3099a"), QStringLiteral("\u3099a")},
+        {QStringLiteral("😀\u301C"), QStringLiteral("😀\uFF5E")},
+        {QString(QChar(0xD800)) + QStringLiteral("\u2014"), QString(QChar(0xD800)) + QStringLiteral("\u2015")},
+        {QStringLiteral("plain あ"), QStringLiteral("plain あ")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cp932::Canonical(c.text), c.canonical) << c.text.toStdString();
+    QByteArray a, b;
+    ASSERT_TRUE(cp932::Encode(QStringLiteral("\uFA10"), a));
+    ASSERT_TRUE(cp932::Encode(QStringLiteral("\u585A"), b));
+    EXPECT_NE(a, b); // why \uFA10 must not become its NFC form
+}
+
+TEST(Cp932Test, CharactersThatDoNotShowAreNamed)
+{
+    const struct {
+        QString character, label;
+    } cases[] = {
+        {QStringLiteral("😀"), QStringLiteral("😀")},
+        {QStringLiteral("é"), QStringLiteral("é")},
+        {QStringLiteral("\u00A0"), QStringLiteral("U+00A0 NO-BREAK SPACE")},
+        {QStringLiteral("\u200B"), QStringLiteral("U+200B ZERO WIDTH SPACE")},
+        {QStringLiteral("\u3099"), QStringLiteral("U+3099 COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK")},
+        {QStringLiteral("\uFE0F"), QStringLiteral("U+FE0F VARIATION SELECTOR-16")},
+        {QString::fromUcs4(U"\U000E0031"), QStringLiteral("U+E0031 TAG DIGIT ONE")},
+        {QString::fromUcs4(U"\U000E0041"), QStringLiteral("U+E0041 TAG LATIN CAPITAL LETTER A")},
+        {QStringLiteral("\u0345"), QStringLiteral("U+0345")}, // a mark without a name here
+        {QString(QChar(0xDC00)), QStringLiteral("U+DC00")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cp932::CharacterLabel(c.character), c.label);
+    EXPECT_EQ(cp932::UnencodableMessage({QStringLiteral("\u200D"), 0}),
+              QStringLiteral("「U+200D ZERO WIDTH JOINER」は保存できない文字です (Shift_JIS にない文字)"));
+}

@@ -5,6 +5,10 @@
 #include "model/DesignText.h"
 #include "model/TextImport.h"
 
+#include <QStringEncoder>
+
+#include <iconv.h>
+
 using namespace mt;
 
 namespace {
@@ -32,6 +36,25 @@ QByteArray PaddedLines(const QString &text)
     return out;
 }
 
+// EUC-JP as a converter with the Microsoft rows writes it; empty when it has no code.
+QByteArray Euc(const QString &text)
+{
+    iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray in = text.toUtf8(), out(in.size() * 2 + 4, '\0');
+    char *src = in.data(), *dst = out.data();
+    size_t left = size_t(in.size()), room = size_t(out.size());
+    const bool ok = iconv(cd, &src, &left, &dst, &room) != size_t(-1);
+    iconv_close(cd);
+    return ok ? out.left(dst - out.data()) : QByteArray();
+}
+
+QByteArray Utf16(const QString &text, QStringConverter::Encoding e)
+{
+    return QByteArray(e == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF") + QStringEncoder(e)(text);
+}
+
 QString Repeat(const QString &s, int n) { return s.repeated(n); }
 
 QString FullDesignText()
@@ -45,36 +68,63 @@ QString FullDesignText()
 } // namespace
 
 // The promise: View of an imported Design gives back the text it came from, byte for
-// byte in CP932, whichever encoding the text arrived in.
+// byte in CP932, whichever encoding the text arrived in. Reading bytes without being told
+// their encoding either reads that text or says it is unsure, so that the user chooses.
 TEST(TextImportTest, ViewGivesTheImportedTextBack)
 {
     const struct {
         const char *name;
         QString text;
+        QByteArray view; // when not simply the text's lines padded
     } cases[] = {
-        {"half-width, backslash and tilde", QStringLiteral("ABC xyz 012 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~")},
-        {"full-width", QStringLiteral("あいうえお漢字／＼")},
-        {"half-width katakana", QStringLiteral("ｱｲｳｴｵ ﾊﾟｰﾂ ｶﾞ｡｢｣､･")},
-        {"NEC special row", QStringLiteral("①②⑳ⅠⅩ㍉㌔㈱№℡㍻∮∑")},
-        {"IBM extensions", QStringLiteral("ⅰⅹ￤＇＂纊褜鍈髙")},
-        {"wave dash of 81 60", QStringLiteral("～～")},
-        {"full-width space", QStringLiteral("　a　")},
-        {"spaces kept at both ends", QStringLiteral("  a  \n   \n")},
-        {"ragged lines and an empty one", QStringLiteral("A\nあいう\n\n ｱ\n")},
-        {"every line end", QStringLiteral("a\r\nbb\rccc\nd")},
-        {"line table", QStringLiteral("┏━┓\n┃→┃\n┗━┛")},
-        {"99 x 99", FullDesignText()},
+        {"half-width, backslash and tilde", QStringLiteral("ABC xyz 012 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"), {}},
+        {"full-width", QStringLiteral("あいうえお漢字／＼"), {}},
+        {"half-width katakana", QStringLiteral("ｱｲｳｴｵ ﾊﾟｰﾂ ｶﾞ｡｢｣､･"), {}},
+        {"NEC special row", QStringLiteral("①②⑳ⅠⅩ㍉㌔㈱№℡㍻∮∑"), {}},
+        {"IBM extensions", QStringLiteral("ⅰⅹ￤＇＂纊褜鍈髙"), {}},
+        {"wave dash of 81 60", QStringLiteral("～～"), {}},
+        {"full-width space", QStringLiteral("　a　"), {}},
+        {"spaces kept at both ends", QStringLiteral("  a  \n   \n"), {}},
+        {"ragged lines and an empty one", QStringLiteral("A\nあいう\n\n ｱ\n"), {}},
+        {"every line end", QStringLiteral("a\r\nbb\rccc\nd"), {}},
+        {"line table", QStringLiteral("┏━┓\n┃→┃\n┗━┛"), {}},
+        {"99 x 99", FullDesignText(), {}},
+        {"empty lines at the end, as the text file format and editors leave them",
+         QStringLiteral("ab\r\ncd\r\n\r\n\r\n"), "ab\r\ncd\r\n"},
+        {"a DOS end-of-file byte", QStringLiteral("ab\r\n\n \r\n\x1A"), "ab\r\n  \r\n  \r\n"},
+        {"half-width katakana that is also valid UTF-8", QStringLiteral(" * ﾎｼ * ﾐｽ"), {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray expected = PaddedLines(c.text);
+        const QByteArray expected = c.view.isEmpty() ? PaddedLines(c.text) : c.view;
         const QByteArray utf8 = c.text.toUtf8();
-        for (const QByteArray &input : {utf8, QByteArray("\xEF\xBB\xBF") + utf8, Sjis(c.text)}) {
-            const TextImport r = ImportTextBytes(input, {});
-            ASSERT_TRUE(r.accepted()) << r.message().toStdString();
-            EXPECT_FALSE(CheckBlocks(r.design).found);
-            EXPECT_EQ(cp932::EncodeLossy(DesignText(r.design)), expected);
-            EXPECT_EQ(r.design.UndoBlocks, std::vector<Block>(r.design.DesignBlocks.size(), EmptyBlock()));
+        const struct {
+            const char *encoding;
+            QByteArray bytes;
+            TextEncoding told;
+        } inputs[] = {
+            {"UTF-8", utf8, TextEncoding::Utf8},
+            {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + utf8, TextEncoding::Utf8},
+            {"Shift_JIS", Sjis(c.text), TextEncoding::ShiftJis},
+            {"EUC-JP", Euc(c.text), TextEncoding::EucJp},
+            {"UTF-16LE with BOM", Utf16(c.text, QStringConverter::Utf16LE), TextEncoding::Utf16},
+            {"UTF-16BE with BOM", Utf16(c.text, QStringConverter::Utf16BE), TextEncoding::Utf16},
+        };
+        for (const auto &in : inputs) {
+            SCOPED_TRACE(in.encoding);
+            if (in.bytes.isEmpty())
+                continue; // not in EUC-JP
+            const DecodedText auto_ = DecodeText(in.bytes);
+            EXPECT_TRUE(auto_.text == c.text || !auto_.sure) << auto_.encodingName().toStdString();
+            for (const TextEncoding e : {TextEncoding::Auto, in.told}) {
+                if (e == TextEncoding::Auto && !auto_.sure)
+                    continue;
+                const TextImport r = ImportTextBytes(in.bytes, {}, e);
+                ASSERT_TRUE(r.accepted()) << r.message().toStdString();
+                EXPECT_FALSE(CheckBlocks(r.design).found);
+                EXPECT_EQ(cp932::EncodeLossy(DesignText(r.design)), expected);
+                EXPECT_EQ(r.design.UndoBlocks, std::vector<Block>(r.design.DesignBlocks.size(), EmptyBlock()));
+            }
         }
     }
     EXPECT_EQ(Sjis(QStringLiteral("～")), QByteArray("\x81\x60"));
@@ -120,8 +170,14 @@ TEST(TextImportTest, RefusalsNameWhatAndWhere)
         {"check mark after a pair", "\xE3\x81\x82\xE2\x9C\x93", ImportRefusal::Unencodable, 1, 3, QStringLiteral("✓")},
         {"the first fault in the line wins", "a\xF0\x9F\x98\x80\t", ImportRefusal::Unencodable, 1, 2,
          QStringLiteral("😀")},
-        {"bytes that are no CP932", "x\n\x85\x40", ImportRefusal::Unencodable, 2, 1, QString(QChar(0xFFFD))},
-        {"a lone lead byte", "ab\x82", ImportRefusal::Unencodable, 1, 3, QString(QChar(0xFFFD))},
+        {"no-break space", "a\xC2\xA0", ImportRefusal::Unencodable, 1, 2, QStringLiteral("\u00A0")},
+        {"zero width space", "\xE3\x81\x82\xE2\x80\x8B", ImportRefusal::Unencodable, 1, 3, QStringLiteral("\u200B")},
+        {"a lone combining mark", "x\n\xCC\x81", ImportRefusal::Unencodable, 2, 1, QStringLiteral("\u0301")},
+        {"a replacement character in UTF-8", "\xEF\xBF\xBD", ImportRefusal::Unencodable, 1, 1, QStringLiteral("\uFFFD")},
+        // Bytes read in no encoding: the line and the byte within it.
+        {"bytes that are no CP932", "x\n\x85\x40", ImportRefusal::BadBytes, 2, 1, {}},
+        {"a lone lead byte", "ab\x82", ImportRefusal::BadBytes, 1, 3, {}},
+        {"after CR LF and CR", "ab\r\n\x82\xA0\rcd\xFF", ImportRefusal::BadBytes, 3, 3, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +187,37 @@ TEST(TextImportTest, RefusalsNameWhatAndWhere)
         EXPECT_EQ(r.column, c.column);
         EXPECT_EQ(r.character, c.character);
         EXPECT_EQ(r.design.BlockCount(), 0);
+        // Nothing is named by a character that does not show.
+        const QString m = r.message();
+        for (const char16_t hidden : {u'\uFFFD', u'\u00A0', u'\u200B', u'\u0301'})
+            EXPECT_FALSE(m.contains(QChar(hidden))) << m.toStdString();
     }
+    // Each message names the byte or the character, as U+XXXX and its name where it would not show.
+    const struct {
+        QByteArray bytes;
+        TextEncoding encoding;
+        QString message;
+    } messages[] = {
+        {"x\n\x85\x40", TextEncoding::Auto,
+         QStringLiteral("2 行目 1 バイト目: バイト 85 は Shift_JIS として読めません．UTF-8, Shift_JIS, EUC-JP "
+                        "のどれでもないテキストです．デザインを作成できませんでした")},
+        {"ab\x82\xA0", TextEncoding::Utf8,
+         QStringLiteral("1 行目 3 バイト目: バイト 82 は UTF-8 として読めません．デザインを作成できませんでした")},
+        {"\xA4\xA2\x82\xA0", TextEncoding::EucJp,
+         QStringLiteral("1 行目 3 バイト目: バイト 82 は EUC-JP として読めません．デザインを作成できませんでした")},
+        {QByteArray("\xFF\xFE" "a\0b", 5), TextEncoding::Auto,
+         QStringLiteral("1 行目 3 バイト目: バイト 62 は UTF-16LE として読めません．デザインを作成できませんでした")},
+        {"a\xC2\xA0", TextEncoding::Auto,
+         QStringLiteral("1 行目 2 桁: 「U+00A0 NO-BREAK SPACE」は保存できない文字です (Shift_JIS にない文字)")},
+        {"\xCC\x81", TextEncoding::Auto,
+         QStringLiteral("1 行目 1 桁: 「U+0301 COMBINING ACUTE ACCENT」は保存できない文字です (Shift_JIS にない文字)")},
+        {" \xF3\xA0\x81\xA1", TextEncoding::Auto,
+         QStringLiteral("1 行目 2 桁: 「U+E0061 TAG LATIN SMALL LETTER A」は保存できない文字です (Shift_JIS にない文字)")},
+        {"\xF0\x9F\x98\x80", TextEncoding::Auto,
+         QStringLiteral("1 行目 1 桁: 「😀」は保存できない文字です (Shift_JIS にない文字)")},
+    };
+    for (const auto &c : messages)
+        EXPECT_EQ(ImportTextBytes(c.bytes, {}, c.encoding).message(), c.message);
     EXPECT_EQ(ImportText(QStringLiteral("ab\tc"), {}).message(),
               QStringLiteral("1 行目 3 桁: 制御文字 (U+0009) は使用できません．デザインを作成できませんでした"));
     EXPECT_EQ(ImportText(QStringLiteral("あ😀"), {}).message(),
@@ -167,13 +253,96 @@ TEST(TextImportTest, DuplicateCodesComeBackInTheirUsualCodes)
     EXPECT_EQ(cp932::EncodeLossy(DesignText(r.design)), QByteArray("\xFA\x5C\x81\xE0\x81\xCA\r\n"));
 }
 
-TEST(TextImportTest, Utf8OrCp932)
+TEST(TextImportTest, WhichEncodingBytesAreReadIn)
 {
-    // Valid UTF-8 is UTF-8; a byte sequence that is not is CP932, even when it starts
-    // like UTF-8 or is cut off inside a UTF-8 character.
-    EXPECT_EQ(DecodeImportBytes("\xE3\x81\x82"), QStringLiteral("あ"));
-    EXPECT_EQ(DecodeImportBytes("\xEF\xBB\xBF\xE3\x81\x82"), QStringLiteral("あ"));
-    EXPECT_EQ(DecodeImportBytes("\x82\xA0\xB1"), QStringLiteral("あｱ"));
-    EXPECT_EQ(DecodeImportBytes("\x83\x7E\xE3\x81"), cp932::Decode("\x83\x7E\xE3\x81"));
-    EXPECT_EQ(DecodeImportBytes("a\xE3\x81"), cp932::Decode("a\xE3\x81"));
+    const QString kana = QStringLiteral("こんにちは、世界。これは猫の絵です。");
+    const QString box = QStringLiteral("┏━━━┓\n┃ｱ A ┃\n┗━━━┛\n");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        TextEncoding encoding;
+        bool sure;
+        QString text;
+    } cases[] = {
+        {"ASCII", "cat =^.^=", TextEncoding::Utf8, true, QStringLiteral("cat =^.^=")},
+        {"UTF-8", kana.toUtf8(), TextEncoding::Utf8, true, kana},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + box.toUtf8(), TextEncoding::Utf8, true, box},
+        {"UTF-16LE with BOM", Utf16(box, QStringConverter::Utf16LE), TextEncoding::Utf16, true, box},
+        {"UTF-16BE with BOM", Utf16(box, QStringConverter::Utf16BE), TextEncoding::Utf16, true, box},
+        {"Shift_JIS", Sjis(kana), TextEncoding::ShiftJis, true, kana},
+        {"Shift_JIS box art", Sjis(box), TextEncoding::ShiftJis, true, box},
+        {"EUC-JP", Euc(kana), TextEncoding::EucJp, true, kana},
+        // Hiragana in EUC-JP is valid Shift_JIS too (half-width katakana and kanji): the
+        // detector tells.
+        {"EUC-JP hiragana", Euc(QStringLiteral("ねこがすきです。いぬもすきです。")), TextEncoding::EucJp, true,
+         QStringLiteral("ねこがすきです。いぬもすきです。")},
+        // EUC-JP box art is valid Shift_JIS too (half-width katakana) and the detector
+        // names neither: the user chooses.
+        {"EUC-JP box art", Euc(box), TextEncoding::ShiftJis, false, cp932::Decode(Euc(box))},
+        // Half-width katakana in Shift_JIS that is valid UTF-8 is read as UTF-8, but not
+        // silently: the user sees the choice.
+        {"Shift_JIS that is valid UTF-8", "\x20\x2A\x20\xCE\xBC\x20\x2A\x20\xD0\xBD", TextEncoding::Utf8, false,
+         QStringLiteral(" * μ * н")},
+        // Valid UTF-8 of two-byte sequences that is no Shift_JIS or EUC-JP is UTF-8.
+        {"Cyrillic", QStringLiteral("привет").toUtf8(), TextEncoding::Utf8, true, QStringLiteral("привет")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedText d = DecodeText(c.bytes);
+        EXPECT_EQ(d.encoding, c.encoding);
+        EXPECT_EQ(d.sure, c.sure);
+        EXPECT_EQ(d.text, c.text);
+        EXPECT_TRUE(d.readable());
+    }
+    EXPECT_TRUE(DecodeText(Utf16(box, QStringConverter::Utf16BE)).bigEndian);
+    EXPECT_EQ(DecodeText(QStringEncoder(QStringConverter::Utf16BE)(box), TextEncoding::Utf16).text, box);
+    EXPECT_EQ(DecodeText(QStringEncoder(QStringConverter::Utf16LE)(box), TextEncoding::Utf16).text, box);
+    // Told the encoding, the bytes are read in it, whatever they look like.
+    EXPECT_EQ(DecodeText("\x20\xCE\xBC", TextEncoding::ShiftJis).text, QStringLiteral(" ﾎｼ"));
+    EXPECT_EQ(DecodeText(Euc(box), TextEncoding::EucJp).text, box);
+}
+
+// A look-alike is stored by CP932 under the same bytes as the character those bytes decode
+// to: imported, it is that character, and takes that character's colour from the table.
+TEST(TextImportTest, LookAlikesBecomeTheCharacterTheirBytesDecodeTo)
+{
+    const struct {
+        QString lookAlike, stored;
+    } pairs[] = {
+        {QStringLiteral("\u301C"), QStringLiteral("\uFF5E")}, // WAVE DASH, as input methods type it
+        {QStringLiteral("\u2212"), QStringLiteral("\uFF0D")},
+        {QStringLiteral("\u2014"), QStringLiteral("\u2015")},
+        {QStringLiteral("\u2016"), QStringLiteral("\u2225")},
+        {QStringLiteral("\u00A5"), QStringLiteral("\\")},
+        {QStringLiteral("\u00AC"), QStringLiteral("\uFFE2")},
+        {QStringLiteral("か\u3099"), QStringLiteral("が")}, // decomposed, as some file systems give it
+        {QStringLiteral("ハ\u309A"), QStringLiteral("パ")},
+    };
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.stored.toStdString());
+        ImportColours colours;
+        colours.table = {{QStringLiteral("x"), 0x00112233}, {p.stored, 0x00FF8000}};
+        const TextImport r = ImportText(p.lookAlike + QStringLiteral("x"), colours);
+        ASSERT_TRUE(r.accepted()) << r.message().toStdString();
+        const Block &b = r.design.at(0, 0);
+        EXPECT_EQ(b.glyph, p.stored);
+        EXPECT_EQ(b.colour, Colour(0x00FF8000));
+        EXPECT_EQ(DesignText(r.design), p.stored + QStringLiteral("x\r\n"));
+        // A table that holds the look-alike itself colours the stored character too.
+        colours.table = {{p.lookAlike, 0x0000FF00}};
+        EXPECT_EQ(ImportText(p.stored, colours).design.at(0, 0).colour, Colour(0x0000FF00));
+    }
+}
+
+TEST(TextImportTest, AFullWidthSpaceIsWhiteUnlessTheTableColoursIt)
+{
+    TextImport r = ImportText(QStringLiteral("■　 ■"), {});
+    ASSERT_TRUE(r.accepted());
+    EXPECT_EQ(r.design.at(2, 0), (Block{BLOCK_FULL, QStringLiteral("　"), kWhite}));
+    EXPECT_EQ(r.design.at(3, 0), (Block{BLOCK_FULL, QStringLiteral("　"), kWhite}));
+    EXPECT_EQ(r.design.at(0, 0).colour, kImportDefaultColour);
+    EXPECT_EQ(DesignText(r.design), QStringLiteral("■　 ■\r\n"));
+    ImportColours colours;
+    colours.table = {{QStringLiteral("　"), 0x00808000}};
+    EXPECT_EQ(ImportText(QStringLiteral("　"), colours).design.at(0, 0).colour, Colour(0x00808000));
 }

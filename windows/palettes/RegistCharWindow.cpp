@@ -94,7 +94,8 @@ void RegistCharWindow::setSwatch(Colour colour)
 
 void RegistCharWindow::registerText()
 {
-    const QString text = Text1->text();
+    // Stored as the character its CP932 code reads back as, so that imports find it.
+    const QString text = cp932::Canonical(Text1->text());
     if (const auto bad = cp932::FindUnencodable(text)) {
         if (p_.session.messages)
             p_.session.messages->warn(this, windowTitle(), cp932::UnencodableMessage(*bad));

@@ -139,7 +139,9 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
     PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 3); });
 }
 
-QString TextInputWindow::text() const { return FromBoxText(Text1->toPlainText()); }
+// One character per CP932 code: what an input method types (U+301C, a decomposed kana) is
+// counted, checked and written as the character a saved file gives back.
+QString TextInputWindow::text() const { return cp932::Canonical(FromBoxText(Text1->toPlainText())); }
 
 void TextInputWindow::paintEvent(QPaintEvent *)
 {

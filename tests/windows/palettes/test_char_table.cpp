@@ -92,6 +92,13 @@ TEST_F(PalettesTest, RegisteringIntoTheEraseSlotChangesItsGlyphButNotTheCurrentO
         EXPECT_TRUE(s.isEmpty());
 }
 
+TEST_F(PalettesTest, ATypedLookAlikeIsRegisteredAsItsCp932Character)
+{
+    CharTableWindow *w = openCharTable();
+    registerInto(3, QStringLiteral("\u301Cか\u3099"));
+    EXPECT_EQ(w->slotChar(3), QStringLiteral("\uFF5Eが"));
+}
+
 TEST_F(PalettesTest, DoubleClickStartsRegistrationInThatSlotWithItsColour)
 {
     CharTableWindow *w = openCharTable();

@@ -268,6 +268,23 @@ TEST_F(TextInput, LineBreaksCountAsTwoBlocks)
     EXPECT_EQ(w->text(), QStringLiteral("A\r\nB"));
 }
 
+// What an input method types is written as the character CP932 gives back: a decomposed
+// kana is counted and placed as one full-width character, U+301C as U+FF5E.
+TEST_F(TextInput, TypedLookAlikesAreWrittenAsTheirCp932Characters)
+{
+    openDesign(10, 2);
+    TextInputWindow *w = input();
+    w->Option2->click(); // vertical: a decomposed kana must not count as a half-width mark
+    w->Text1->setPlainText(QStringLiteral("か\u3099\u301C"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("4"));
+    EXPECT_TRUE(messages.shown.empty());
+    w->Command2->click();
+    dropAt(0, 0);
+    EXPECT_EQ(session.ws.design.at(0, 0), (Block{BLOCK_FULL, QStringLiteral("が"), kTransmitColour}));
+    EXPECT_EQ(session.ws.design.at(1, 1), (Block{BLOCK_FULL, QStringLiteral("\uFF5E"), kTransmitColour}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(TextInput, TransmissionRefusesWhatItCannotWrite)
 {
     TextInputWindow *w = input();
