@@ -27,6 +27,10 @@ inline constexpr SettingKey UndoHistoryMode{"Undo", "History", "", 5};
 // "YES" once the starter tables have been offered to this data folder: a user who deleted
 // them does not get them back at the next start.
 inline constexpr SettingKey StarterTables{"Character", "StarterTables", "", 5};
+// The canvas's block width in pixels; the height is twice that.
+inline constexpr SettingKey ZoomWidth{"View", "Zoom", "10", 10};
+// "YES" draws each block's glyph on the canvas; anything else leaves colours only.
+inline constexpr SettingKey ShowCharacters{"View", "ShowCharacters", "", 5};
 } // namespace settings
 
 QString ReadSetting(const QString &settingsPath, const SettingKey &setting);
@@ -40,6 +44,7 @@ inline const QString kJapanese = QStringLiteral("Japanese");
 inline const QString kEnglish = QStringLiteral("English");
 inline const QString kAutoCloseOn = QStringLiteral("YES");
 inline const QString kUndoHistoryOn = QStringLiteral("YES");
+inline const QString kShowCharactersOn = QStringLiteral("YES");
 
 // Exactly "Japanese" selects Japanese; anything else English.
 inline QString LanguageFromSetting(const QString &value) { return value == kJapanese ? kJapanese : kEnglish; }

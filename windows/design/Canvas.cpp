@@ -1,11 +1,17 @@
 #include "windows/design/Canvas.h"
 
+#include "model/Contrast.h"
+#include "model/Cp932.h"
+#include "windows/common/Fonts.h"
+
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tess {
@@ -115,7 +121,7 @@ void CanvasWidget::drawImageAt(const QImage &picture, const QPoint &at)
     }
     // The picture covers grid lines only inside its rectangle (all of it, for undo).
     pending_ = pending_.united(target);
-    update(target);
+    updateModel(target);
 }
 
 void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
@@ -125,7 +131,7 @@ void CanvasWidget::paintBlock(int c1, int r1, int c2, int r2, Colour colour)
     const QRect r(QPoint(10 * c1, 20 * r1), QPoint(10 * c2 + 10, 20 * r2 + 20));
     FillImageRect(image_, r, colour);
     pending_ = pending_.united(r);
-    update(r);
+    updateModel(r);
 }
 
 void CanvasWidget::paintBlocks(const Paints &paints)
@@ -139,7 +145,7 @@ void CanvasWidget::paintBlocks(const Paints &paints)
         changed = changed.united(r);
     }
     pending_ = pending_.united(changed);
-    update(changed);
+    updateModel(changed);
 }
 
 void CanvasWidget::drawGrid(int xSize, int ySize)
@@ -174,37 +180,180 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
     }
     pending_ = QRect();
     gridWhole_ = true;
-    update(dirty);
+    updateModel(dirty);
+}
+
+void CanvasWidget::setBlockWidth(int width)
+{
+    blockWidth_ = ValidZoomWidth(width);
+    update();
+}
+
+void CanvasWidget::setGlyphs(const Design *design, bool show)
+{
+    design_ = design;
+    showGlyphs_ = show;
+    update();
+}
+
+QPointF CanvasWidget::toModel(const QPointF &view) const
+{
+    // Whole model pixels, rounded down: every screen pixel of a block gives one of that block's
+    // own model pixels, which the conversion to blocks (rounding to the nearest) keeps in it.
+    // Multiplied first, so that a block's first screen pixel gives its first model pixel exactly.
+    if (blockWidth_ == kActualBlockWidth)
+        return view;
+    const auto px = [this](double v) { return std::floor(v * kActualBlockWidth / blockWidth_); };
+    return QPointF(px(view.x()), px(view.y()));
+}
+
+QPoint CanvasWidget::toView(const QPointF &model) const
+{
+    // A hair above the product: a position mapped to the model and back lands where it was.
+    const auto px = [this](double v) { return int(std::floor(v * blockWidth_ / kActualBlockWidth + 1e-6)); };
+    return QPoint(px(model.x()), px(model.y()));
+}
+
+QRect CanvasWidget::toView(const QRect &model) const
+{
+    if (blockWidth_ == kActualBlockWidth || model.isNull())
+        return model;
+    const QPoint topLeft = toView(QPointF(model.topLeft()));
+    const QPoint end = toView(QPointF(model.right() + 1, model.bottom() + 1));
+    return QRect(topLeft, end - QPoint(1, 1)).adjusted(0, 0, 1, 1);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, image_, r);
-    if (!image_.rect().contains(r)) {
-        for (const QRect &outside : QRegion(r).subtracted(QRegion(image_.rect())))
-            p.fillRect(outside, Qt::white);
+    if (blockWidth_ == kActualBlockWidth) {
+        p.drawImage(r, image_, r);
+        if (!image_.rect().contains(r)) {
+            for (const QRect &outside : QRegion(r).subtracted(QRegion(image_.rect())))
+                p.fillRect(outside, Qt::white);
+        }
+    } else {
+        if (scratch_.width() < r.width() || scratch_.height() < r.height())
+            scratch_ = QImage(r.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
+        WriteScaledPicture(scratch_, r, image_, blockWidth_);
+        p.drawImage(r.topLeft(), scratch_, QRect(QPoint(0, 0), r.size()));
+    }
+    if (underGrid) {
+        underGrid(p, r);
+        // The grid again over that layer, wherever the image has it.
+        const int width = blockWidth_ >= kGridFromWidth ? blockWidth_ : 0;
+        if (width > 0 && design_) {
+            const QColor grey = QColorOf(kGridColour);
+            const int right = design_->XSize * width, bottom = design_->YSize * 2 * width;
+            for (int c = r.left() / width; c * width <= qMin(r.right(), right); ++c)
+                p.fillRect(QRect(c * width, 0, 1, bottom + 1).intersected(r), grey);
+            for (int row = r.top() / (2 * width); row * 2 * width <= qMin(r.bottom(), bottom); ++row)
+                p.fillRect(QRect(0, row * 2 * width, right + 1, 1).intersected(r), grey);
+        }
+    }
+    if (showGlyphs_ && design_ && blockWidth_ >= kGlyphsFromWidth)
+        PaintGlyphs(p, r, image_, design_->DesignBlocks.data(), design_->XSize, design_->YSize, blockWidth_);
+}
+
+void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, int blockWidth)
+{
+    const int bw = qMax(1, blockWidth), bh = 2 * bw;
+    const bool grid = bw >= kGridFromWidth;
+    const int pw = picture.width(), ph = picture.height();
+    const auto sample = [&](int mx, int my) -> QRgb {
+        return mx < pw && my < ph ? reinterpret_cast<const QRgb *>(picture.constScanLine(my))[mx] : 0xFFFFFFFFu;
+    };
+    const int w = view.width();
+    for (int y = 0; y < view.height(); ++y) {
+        const int vy = view.top() + y;
+        const int row = vy / bh, within = vy % bh;
+        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        const bool gridRow = grid && within == 0;
+        // The rows inside one block row are alike: only the first of them is worked out.
+        if (y > 0 && !gridRow && within > (grid ? 1 : 0)) {
+            std::memcpy(line, out.constScanLine(y - 1), size_t(w) * sizeof(QRgb));
+            continue;
+        }
+        const int my = gridRow ? 20 * row : 20 * row + 10;
+        int c = view.left() / bw, wx = view.left() % bw;
+        for (int x = 0; x < w; ++c, wx = 0) {
+            if (grid && wx == 0) {
+                line[x++] = sample(10 * c, my);
+                wx = 1;
+            }
+            const int run = qMin(bw - wx, w - x);
+            std::fill(line + x, line + x + run, sample(10 * c + 5, my));
+            x += run;
+        }
     }
 }
 
-void CanvasWidget::mousePressEvent(QMouseEvent *event)
+void PaintGlyphs(QPainter &p, const QRect &view, const QImage &picture, const Block *blocks, int xSize, int ySize,
+                 int blockWidth)
 {
-    if (onPress)
-        onPress(event);
+    if (blockWidth < kGlyphsFromWidth || !blocks)
+        return;
+    const int bw = blockWidth, bh = 2 * bw;
+    QFont font = DesignFont(kMsGothic, 12);
+    font.setPixelSize(bh * 3 / 4);
+    p.save();
+    p.setFont(font);
+    const int firstRow = qMax(0, view.top() / bh), lastRow = qMin(ySize - 1, view.bottom() / bh);
+    const int firstCol = view.left() / bw, lastCol = view.right() / bw;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        // Pairs are found from the row's start, so that a pair cut by the view stays whole.
+        for (int c = 0; c < xSize && c <= lastCol;) {
+            const Block &b = blocks[size_t(r) * size_t(xSize) + size_t(c)];
+            const bool pair = b.kind == BLOCK_FULL && c + 1 < xSize &&
+                              blocks[size_t(r) * size_t(xSize) + size_t(c) + 1].kind == BLOCK_FULL &&
+                              blocks[size_t(r) * size_t(xSize) + size_t(c) + 1].glyph == b.glyph;
+            const int cells = pair ? 2 : 1;
+            if (b.kind != BLOCK_EMPTY && !b.glyph.isEmpty() && c + cells - 1 >= firstCol) {
+                const int mx = 10 * c + 5, my = 20 * r + 10;
+                const Colour shown = mx < picture.width() && my < picture.height()
+                                         ? ColourOf(QColor(picture.pixel(mx, my)))
+                                         : b.colour;
+                p.setPen(BlackContrastsMore(shown) ? Qt::black : Qt::white);
+                p.drawText(QRect(c * bw, r * bh, cells * bw, bh), Qt::AlignCenter,
+                           b.glyph.left(cp932::CharQCharLength(b.glyph, 0)));
+            }
+            c += cells;
+        }
+    }
+    p.restore();
 }
 
-void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
+void CanvasWidget::forward(const std::function<void(QMouseEvent *)> &handler, QMouseEvent *event)
 {
-    if (onMove)
-        onMove(event);
+    if (!handler)
+        return;
+    if (blockWidth_ == kActualBlockWidth) {
+        handler(event);
+        return;
+    }
+    QMouseEvent mapped(event->type(), toModel(event->position()), event->scenePosition(), event->globalPosition(),
+                       event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    handler(&mapped);
+    event->setAccepted(mapped.isAccepted());
 }
 
-void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
+void CanvasWidget::mousePressEvent(QMouseEvent *event) { forward(onPress, event); }
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event) { forward(onMove, event); }
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event) { forward(onRelease, event); }
+
+void CanvasWidget::wheelEvent(QWheelEvent *event)
 {
-    if (onRelease)
-        onRelease(event);
+    if (onWheel && onWheel(event))
+        event->accept();
+    else
+        event->ignore();
 }
+
+namespace {
+// The canvas that an item lies on, for its zoom; none (a test's bare item) is actual size.
+const CanvasWidget *CanvasOf(const QWidget *item) { return qobject_cast<const CanvasWidget *>(item->parentWidget()); }
+} // namespace
 
 DottedRect::DottedRect(QWidget *parent) : QWidget(parent)
 {
@@ -221,7 +370,9 @@ void DottedRect::setColour(Colour c)
 void DottedRect::setArea(const QRectF &r)
 {
     area_ = r;
-    const QRect px = r.toRect();
+    const CanvasWidget *canvas = CanvasOf(this);
+    const double f = canvas ? canvas->blockWidth() / double(kActualBlockWidth) : 1.0;
+    const QRect px = f == 1.0 ? r.toRect() : QRectF(r.x() * f, r.y() * f, r.width() * f, r.height() * f).toRect();
     const QSize size(qMax(1, px.width() + 1), qMax(1, px.height() + 1));
     // No mask for the hollow inside: redrawing it from the picture costs less than
     // keeping a region up to date at every move.
@@ -246,14 +397,18 @@ void DottedLine::setLine(const QPoint &a, const QPoint &b)
 {
     p1_ = a;
     p2_ = b;
-    setGeometry(QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y()))));
+    const CanvasWidget *canvas = CanvasOf(this);
+    const QPoint v1 = canvas ? canvas->toView(QPointF(a)) : a, v2 = canvas ? canvas->toView(QPointF(b)) : b;
+    setGeometry(QRect(QPoint(qMin(v1.x(), v2.x()), qMin(v1.y(), v2.y())), QPoint(qMax(v1.x(), v2.x()), qMax(v1.y(), v2.y()))));
 }
 
 void DottedLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(QPen(QColorOf(colour_), 0, Qt::DotLine));
-    p.drawLine(p1_ - pos(), p2_ - pos());
+    const CanvasWidget *canvas = CanvasOf(this);
+    const QPoint v1 = canvas ? canvas->toView(QPointF(p1_)) : p1_, v2 = canvas ? canvas->toView(QPointF(p2_)) : p2_;
+    p.drawLine(v1 - pos(), v2 - pos());
 }
 
 namespace {

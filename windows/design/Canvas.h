@@ -1,8 +1,12 @@
 #pragma once
 // The canvas Picture1: an image of block colours under the grey grid, and the few
 // shapes drawn over it (selection rectangle, guide line, cross lines, check markers).
+// The image always has the model's 10 x 20 pixels per block; at another zoom the widget
+// paints only its exposed part from it, scaled block by block, and maps the pointer back.
 #include "model/Block.h"
+#include "model/Design.h"
 #include "model/Edit.h"
+#include "model/Zoom.h"
 #include "windows/common/Colours.h"
 
 #include <QColor>
@@ -14,6 +18,8 @@
 #include <vector>
 
 class QMouseEvent;
+class QWheelEvent;
+class QPainter;
 
 namespace tess {
 
@@ -24,6 +30,19 @@ constexpr Colour kGridColour = 0x00808080;
 // xSize and y = 20 * ySize), white outside. A block the array does not hold is white.
 // The same picture as filling each block and then drawing the grid, without the overdraw.
 void WriteBlockPicture(QImage &image, int xSize, int ySize, const Block *blocks, size_t count, QRgb grid);
+
+// Writes the part `view` of a picture of 10 x 20 pixel blocks (as WriteBlockPicture makes it)
+// shown at blockWidth pixels per block into out, from its top-left corner: every block in the
+// colour of its inside, the grid line on a block's left and top edge where the picture has one
+// (from kGridFromWidth up; below it blocks fill their whole cell). Outside the picture is white.
+void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, int blockWidth);
+
+// The glyphs of the blocks over a picture already painted at blockWidth (from
+// kGlyphsFromWidth up), each in black or white, whichever contrasts more with the colour the
+// picture shows for its block; a full-width pair centred over its two blocks. Only blocks
+// meeting `view` are drawn.
+void PaintGlyphs(QPainter &p, const QRect &view, const QImage &picture, const Block *blocks, int xSize, int ySize,
+                 int blockWidth);
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
@@ -49,16 +68,50 @@ public:
     // everything after a new or whitened picture; only that part of the screen is refreshed.
     void drawGrid(int xSize, int ySize);
 
+    // Pixels per block across on the screen (a block is twice as high); the image keeps 10.
+    // The widget's own size is the layout's.
+    void setBlockWidth(int width);
+    int blockWidth() const { return blockWidth_; }
+    // The Design whose glyphs Show Characters draws, and whether it does.
+    void setGlyphs(const Design *design, bool show);
+    bool showsGlyphs() const { return showGlyphs_; }
+
+    // Between screen pixels of the widget and the image's model pixels; the one place where
+    // the zoom enters pointer positions.
+    QPointF toModel(const QPointF &view) const;
+    QPoint toView(const QPointF &model) const;
+    QRect toView(const QRect &model) const;
+    QSizeF modelSize() const { return QSizeF(toModel(QPointF(width(), height())).x(), toModel(QPointF(width(), height())).y()); }
+
+    // Press, move and release, with positions in model pixels at every zoom.
     std::function<void(QMouseEvent *)> onPress, onMove, onRelease;
+signals:
+    // The block width or Show Characters changed: items on the canvas place themselves anew.
+    void zoomChanged();
+
+public:
+    // Ctrl + wheel; position in the widget's own pixels. Returns whether it was taken.
+    std::function<bool(QWheelEvent *)> onWheel;
+    // A picture drawn over the blocks and under the grid (the grid is drawn again over it).
+    std::function<void(QPainter &, const QRect &view)> underGrid;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void forward(const std::function<void(QMouseEvent *)> &handler, QMouseEvent *event);
+    // Repaints the screen over a rectangle of model pixels.
+    void updateModel(const QRect &model) { update(toView(model)); }
+
     QImage image_;
+    QImage scratch_; // the exposed part at another zoom; never more than one repaint's area
+    int blockWidth_ = kActualBlockWidth;
+    const Design *design_ = nullptr;
+    bool showGlyphs_ = false;
     QRect pending_;        // painted since the last grid
     bool gridWhole_ = false; // true while the grid stands everywhere outside pending_
 };

@@ -93,8 +93,9 @@ void DesignWindow::Private::move(QMouseEvent *e)
     SetFore(Label8, row % 2 == 0 ? kRed : kBlue);
     if (cross) {
         const QPoint p{int(x), int(y)};
-        CrossX->setLine(QPoint(0, p.y()), QPoint(Picture1->width(), p.y()));
-        CrossY->setLine(QPoint(p.x(), 0), QPoint(p.x(), Picture1->height()));
+        const QSizeF size = Picture1->modelSize();
+        CrossX->setLine(QPoint(0, p.y()), QPoint(int(size.width()), p.y()));
+        CrossY->setLine(QPoint(p.x(), 0), QPoint(p.x(), int(size.height())));
     }
     const int n = qAbs(col - mode.PressCol);
     if (mode.SelectingArea && mode.ButtonHeld) {
@@ -120,7 +121,7 @@ void DesignWindow::Private::move(QMouseEvent *e)
             Line1->setLine(press, QPoint(press.x(), int(y)));
             Line1->show();
         } else {
-            lblText->move(int(x), int(y));
+            lblText->move(Picture1->toView(QPointF(x, y)));
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "windows/design/CanvasLayout.h"
 
 #include "model/Numbers.h"
+#include "model/Zoom.h"
+
+#include <iterator>
 
 namespace tess {
 
@@ -10,8 +13,8 @@ CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in)
     CanvasLayoutResult r;
     const double maxW = RoundHalfEven(in.screenW * 0.85);
     const double maxH = RoundHalfEven(in.screenH * 0.75);
-    const double gridW = in.xSize * 10 * in.perPixelX;
-    const double gridH = in.ySize * 20 * in.perPixelY;
+    const double gridW = in.xSize * in.blockWidth * in.perPixelX;
+    const double gridH = in.ySize * 2 * in.blockWidth * in.perPixelY;
 
     if (RoundHalfEven(gridW + 70) < maxW) {
         r.contenaW = gridW + 70;
@@ -53,6 +56,17 @@ CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in)
     r.windowTop = (in.screenH - r.windowH) / 2;
     r.windowLeft = (in.screenW - r.windowW) / 2;
     return r;
+}
+
+int FitBlockWidth(CanvasLayoutInput in)
+{
+    for (auto it = std::rbegin(kZoomWidths); it != std::rend(kZoomWidths); ++it) {
+        in.blockWidth = *it;
+        const CanvasLayoutResult r = LayoutCanvas(in);
+        if (!r.hScrollEnabled && !r.vScrollEnabled)
+            return *it;
+    }
+    return kZoomWidths[0];
 }
 
 } // namespace tess

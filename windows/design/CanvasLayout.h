@@ -7,6 +7,7 @@ struct CanvasLayoutInput {
     double perPixelX = 15, perPixelY = 15;
     double screenW = 0, screenH = 0; // the screen, in twips
     double bw = 0, bh = 0;           // outer minus inner size of the window
+    int blockWidth = 10;             // canvas pixels per block across; a block is twice as high
 };
 
 struct CanvasLayoutResult {
@@ -32,5 +33,7 @@ constexpr double ClientW = 8490, ClientH = 5400;
 } // namespace designed
 
 CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in);
+// The largest block width at which the layout needs no scroll bar: the whole Design shows.
+int FitBlockWidth(CanvasLayoutInput in);
 
 } // namespace tess

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace tess {
 
@@ -201,6 +202,18 @@ void DesignWindow::Private::build()
     Picture1->onPress = [this](QMouseEvent *e) { press(e); };
     Picture1->onMove = [this](QMouseEvent *e) { move(e); };
     Picture1->onRelease = [this](QMouseEvent *e) { release(e); };
+    Picture1->onWheel = [this](QWheelEvent *e) {
+        if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) != Qt::ControlModifier)
+            return false;
+        // One size per notch; a touchpad's small steps add up to a notch first.
+        wheelTurn += e->angleDelta().y();
+        const int steps = wheelTurn / QWheelEvent::DefaultDeltasPerStep;
+        wheelTurn -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0)
+            zoomBy(steps, Picture1->mapTo(Contena, e->position().toPoint()));
+        return true;
+    };
+    Picture1->setGlyphs(&s.ws.design, false);
 }
 
 void DesignWindow::Private::buildMenus()
@@ -235,9 +248,11 @@ void DesignWindow::Private::buildMenus()
         }
         }
     }
-    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime"})
+    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime", "menuShowChars"})
         act(n)->setCheckable(true);
     act("menuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+= as well: on most keyboards + needs Shift, = is the same key without it.
+    act("menuZoomIn")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     for (const char *n : {"menuSaveDesign", "menuOverWrite", "menuCross", "menuPList", "menuSelParts", "menuPSave"})
         act(n)->setEnabled(false);
     for (const char *n : kDesignExchangeItems)
@@ -269,6 +284,11 @@ void DesignWindow::Private::buildMenus()
     on("menuCross", [this] { toggleCross(); });
     on("menuVText", [this] { viewText(); });
     on("menuRealTime", [this] { toggleRealtime(); });
+    on("menuZoomIn", [this] { zoomBy(1); });
+    on("menuZoomOut", [this] { zoomBy(-1); });
+    on("menuActualSize", [this] { setZoom(kActualBlockWidth); });
+    on("menuFit", [this] { fit(); });
+    on("menuShowChars", [this] { toggleGlyphs(); });
     on("menuMojihyou", [this] { Session::call(s.hooks.openCharacterTable); });
     on("menuKeisenhyou", [this] { Session::call(s.hooks.openLineTable); });
     on("menuInputText", [this] { Session::call(s.hooks.openTextInput, false); });
@@ -339,6 +359,11 @@ void DesignWindow::Private::load()
     mode.SelectingArea = false;
     Timer1->stop();
     lblInfo->setText(status::Opening);
+    // View settings of the last run; read only, so that a load writes nothing new.
+    setZoom(ReadSetting(s.paths.SettingsPath, settings::ZoomWidth).trimmed().toInt(), std::nullopt, false);
+    const bool glyphs = ReadSetting(s.paths.SettingsPath, settings::ShowCharacters) == kShowCharactersOn;
+    Picture1->setGlyphs(&s.ws.design, glyphs);
+    act("menuShowChars")->setChecked(glyphs);
     showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
 }
 
@@ -434,11 +459,11 @@ void DesignWindow::Private::toggleRealtime()
     }
 }
 
-void DesignWindow::Private::layoutCanvas(bool blank)
+CanvasLayoutInput DesignWindow::Private::layoutInput() const
 {
     CanvasLayoutInput in;
-    in.xSize = design().XSize;
-    in.ySize = design().YSize;
+    in.xSize = s.ws.design.XSize;
+    in.ySize = s.ws.design.YSize;
     in.perPixelX = t().perPixelX;
     in.perPixelY = t().perPixelY;
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -449,13 +474,30 @@ void DesignWindow::Private::layoutCanvas(bool blank)
     const int menuHeight = w->menuBar()->sizeHint().height();
     in.bw = t().fromPxX(extra.width());
     in.bh = t().fromPxY(extra.height() + menuHeight);
+    in.blockWidth = Picture1->blockWidth();
+    return in;
+}
+
+void DesignWindow::Private::layoutCanvas(bool blank)
+{
+    CanvasLayoutInput actual = layoutInput();
+    actual.blockWidth = kActualBlockWidth;
+    // The image keeps the model's pixels; the zoom sizes only the widget and the frame.
+    const CanvasLayoutResult r = LayoutCanvas(actual);
+    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)), blank);
+    placeCanvas(true);
+}
+
+void DesignWindow::Private::placeCanvas(bool centre)
+{
+    const CanvasLayoutInput in = layoutInput();
     const CanvasLayoutResult r = LayoutCanvas(in);
     laidOut = true;
 
     PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
     HScroll1->setValue(0);
     VScroll1->setValue(0);
-    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)), blank);
+    Picture1->resize(t().toPxX(r.pictureW), t().toPxY(r.pictureH));
     Picture1->move(0, 0);
     if (r.hScrollEnabled) {
         HScroll1->setEnabled(true);
@@ -471,10 +513,75 @@ void DesignWindow::Private::layoutCanvas(bool blank)
     Line3->resize(t().toPxX(r.lineWidth), 1);
     Line4->resize(t().toPxX(r.lineWidth), 1);
 
+    const int menuHeight = w->menuBar()->sizeHint().height();
     const QSize clientPx(t().toPxX(r.windowW - RoundHalfEven(in.bw)), t().toPxY(r.windowH - RoundHalfEven(in.bh)));
     client->setFixedSize(clientPx);
     w->setFixedSize(clientPx.width(), clientPx.height() + menuHeight);
-    w->move(t().toPxX(r.windowLeft), t().toPxY(r.windowTop));
+    if (centre)
+        w->move(t().toPxX(r.windowLeft), t().toPxY(r.windowTop));
+}
+
+void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, bool remember)
+{
+    width = ValidZoomWidth(width);
+    const int before = Picture1->blockWidth();
+    if (width != before) {
+        // What lies on the canvas keeps its model place: taken before, put back after.
+        const QPoint label = Picture1->toModel(QPointF(lblText->pos())).toPoint();
+        const QPointF labelSize = Picture1->toModel(QPointF(lblText->width() + 1, lblText->height() + 1));
+        QPointF held;
+        if (anchor)
+            held = Picture1->toModel(QPointF(Picture1->mapFrom(Contena, *anchor)));
+        Picture1->setBlockWidth(width);
+        if (laidOut)
+            placeCanvas(false);
+        Area->setArea(Area->area());
+        Line1->setLine(Line1->p1(), Line1->p2());
+        CrossX->setLine(QPoint(0, CrossX->p1().y()), QPoint(int(Picture1->modelSize().width()), CrossX->p1().y()));
+        CrossY->setLine(QPoint(CrossY->p1().x(), 0), QPoint(CrossY->p1().x(), int(Picture1->modelSize().height())));
+        placeMarkers();
+        const QPoint size = Picture1->toView(labelSize);
+        lblText->setGeometry(QRect(Picture1->toView(QPointF(label)), QSize(size.x() - 1, size.y() - 1)));
+        if (anchor && laidOut) {
+            // Scroll so that the model point under the pointer is under it again.
+            const QPoint view = Picture1->toView(held);
+            HScroll1->setValue(RoundHalfEven(t().fromPxX(view.x() - anchor->x())));
+            VScroll1->setValue(RoundHalfEven(t().fromPxY(view.y() - anchor->y())));
+        }
+        emit Picture1->zoomChanged();
+    }
+    for (const auto &[item, enabled] : {std::pair{"menuZoomIn", width < kZoomWidths[std::size(kZoomWidths) - 1]},
+                                        std::pair{"menuZoomOut", width > kZoomWidths[0]}}) {
+        if (QAction *a = act(item))
+            a->setEnabled(enabled);
+    }
+    if (remember)
+        WriteSetting(s.paths.SettingsPath, settings::ZoomWidth, QString::number(width));
+}
+
+void DesignWindow::Private::placeMarkers()
+{
+    // The hands point at the same model point at every zoom: imgL's tip is 2 pixels from
+    // its left edge, imgR's 2 from its right, both 16 from the top.
+    imgL->move(Picture1->toView(QPointF(markerAt.x() + 15, markerAt.y() + 12)) - QPoint(2, 16));
+    imgR->move(Picture1->toView(QPointF(markerAt.x() + 7, markerAt.y() + 12)) - QPoint(30, 16));
+}
+
+void DesignWindow::Private::fit()
+{
+    if (design().BlockCount() <= 0)
+        return;
+    setZoom(FitBlockWidth(layoutInput()));
+}
+
+void DesignWindow::Private::toggleGlyphs()
+{
+    const bool show = !Picture1->showsGlyphs();
+    Picture1->setGlyphs(&s.ws.design, show);
+    if (QAction *a = act("menuShowChars"))
+        a->setChecked(show);
+    WriteSetting(s.paths.SettingsPath, settings::ShowCharacters, show ? kShowCharactersOn : QString());
+    emit Picture1->zoomChanged();
 }
 
 void DesignWindow::Private::enableForDesign(bool bySet)
@@ -606,15 +713,11 @@ void DesignWindow::Private::check()
         return;
     }
     const int midline = design().XSize * 5;
-    if (r.CheckCol * 10 + 10 < midline) {
-        imgL->move(r.CheckCol * 10 + 13, r.CheckRow * 20 - 4);
-        imgL->show();
-        imgL->raise();
-    } else {
-        imgR->move(r.CheckCol * 10 - 23, r.CheckRow * 20 - 4);
-        imgR->show();
-        imgR->raise();
-    }
+    markerAt = QPoint(r.CheckCol * 10, r.CheckRow * 20);
+    CheckMarker *marker = r.CheckCol * 10 + 10 < midline ? imgL : imgR;
+    placeMarkers();
+    marker->show();
+    marker->raise();
     s.messages->inform(w, kCheckTitle, QStringLiteral("矛盾する点があります．ブロックの状態をもう一度チェックしてください．"));
 }
 

@@ -20,6 +20,7 @@
 #include "windows/design/Canvas.h"
 #include "windows/design/CanvasLayout.h"
 #include "model/CanvasMode.h"
+#include "model/Zoom.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignTexts.h"
 #include "windows/design/TextExchange.h"
@@ -39,6 +40,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+
+#include <optional>
 
 namespace tess {
 
@@ -121,6 +124,8 @@ struct DesignWindow::Private {
     bool laidOut = false;
     bool peekSaved = false;
     Colour shownColour = kWhite;
+    QPoint markerAt; // model pixel of the block the check markers point at
+    int wheelTurn = 0; // Ctrl + wheel turned short of a whole notch
 
     Private(Session &session, CanvasMode &m, DesignWindow *window) : s(session), mode(m), w(window) {}
 
@@ -175,6 +180,18 @@ struct DesignWindow::Private {
     }
     // blank false: the caller paints every pixel of the new picture itself.
     void layoutCanvas(bool blank = true);
+    CanvasLayoutInput layoutInput() const;
+    // Frame, scroll bars, status line and window for the Design at the canvas's zoom.
+    void placeCanvas(bool centre);
+    // anchor: a point of the frame Contena that keeps the model point under it.
+    void setZoom(int width, std::optional<QPoint> anchor = std::nullopt, bool remember = true);
+    void zoomBy(int steps, std::optional<QPoint> anchor = std::nullopt)
+    {
+        setZoom(StepZoomWidth(Picture1->blockWidth(), steps), anchor);
+    }
+    void fit();
+    void toggleGlyphs();
+    void placeMarkers();
     void enableForDesign(bool bySet);
 
     // --- commands

@@ -26,6 +26,33 @@ PartPreview::PartPreview(Session &session, DesignWindow &window, QWidget *canvas
     setAutoFillBackground(false);
     hide();
     move(0, 0);
+    if (auto *c = qobject_cast<CanvasWidget *>(canvas)) {
+        // Keep the part over the same blocks at the new size.
+        QObject::connect(c, &CanvasWidget::zoomChanged, this, [this, c] {
+            resize(viewSize());
+            move(c->toView(QPointF(modelPos_)));
+            update();
+        });
+    }
+}
+
+CanvasWidget *PartPreview::canvas() const { return qobject_cast<CanvasWidget *>(parentWidget()); }
+
+QSize PartPreview::viewSize() const
+{
+    // The blocks at the canvas's size and the grid's last line beyond them.
+    const CanvasWidget *c = canvas();
+    const int bw = c ? c->blockWidth() : kBlockW;
+    return QSize(part_.PartWidth * bw + 1, part_.PartHeight * 2 * bw + 1);
+}
+
+QPoint PartPreview::modelPos() const
+{
+    const CanvasWidget *c = canvas();
+    if (!c)
+        return pos();
+    const QPointF m = c->toModel(QPointF(pos()));
+    return QPoint(int(m.x()), int(m.y())); // toward zero, as the division below wants
 }
 
 PartPreview *PartPreview::of(Session &session, DesignWindow &window)
@@ -44,10 +71,11 @@ void PartPreview::showPart(const PartState &part)
     const int w = part.PartWidth, h = part.PartHeight;
     picture_ = QImage(w * kBlockW + 1, h * kBlockH + 1, QImage::Format_RGB32);
     WriteBlockPicture(picture_, w, h, part.PartBuffer.data(), part.PartBuffer.size(), kGridBlack);
-    resize(picture_.size());
+    resize(viewSize());
     // Let go wholly outside the canvas, it could never be seen, placed or cancelled again.
     if (parentWidget() && !geometry().intersects(parentWidget()->rect()))
         move(0, 0);
+    modelPos_ = modelPos();
     show();
     raise();
     update();
@@ -56,8 +84,9 @@ void PartPreview::showPart(const PartState &part)
 void PartPreview::place()
 {
     window_.clearCharacterBox();
-    const int col = x() / kBlockW; // C++ division truncates toward zero
-    const int row = y() / kBlockH;
+    const QPoint at = modelPos();
+    const int col = at.x() / kBlockW; // C++ division truncates toward zero
+    const int row = at.y() / kBlockH;
     PlacePart(s_.ws.design, part_, col, row);
     // The picture without its last grid line, shared rather than copied.
     const QImage blocks(picture_.constBits(), part_.PartWidth * kBlockW, part_.PartHeight * kBlockH,
@@ -65,6 +94,7 @@ void PartPreview::place()
     window_.drawImageAt(blocks, QPoint(col * kBlockW, row * kBlockH));
     hide();
     move(0, 0);
+    modelPos_ = QPoint(0, 0);
     window_.drawGrid();
 }
 
@@ -78,9 +108,19 @@ void PartPreview::cancel()
 void PartPreview::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!picture_.rect().contains(rect()))
-        p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, picture_);
+    const CanvasWidget *c = canvas();
+    const int width = c ? c->blockWidth() : kActualBlockWidth;
+    if (width == kActualBlockWidth) {
+        if (!picture_.rect().contains(rect()))
+            p.fillRect(rect(), Qt::white);
+        p.drawImage(0, 0, picture_);
+    } else {
+        QImage shown(size(), QImage::Format_RGB32);
+        WriteScaledPicture(shown, rect(), picture_, width);
+        p.drawImage(0, 0, shown);
+    }
+    if (c && c->showsGlyphs())
+        PaintGlyphs(p, rect(), picture_, part_.PartBuffer.data(), part_.PartWidth, part_.PartHeight, width);
 }
 
 void PartPreview::mousePressEvent(QMouseEvent *e)
@@ -98,6 +138,7 @@ void PartPreview::mouseMoveEvent(QMouseEvent *e)
         return;
     const QPoint at = e->position().toPoint();
     move(x() + at.x() - grab_.x(), y() + at.y() - grab_.y());
+    modelPos_ = modelPos();
 }
 
 void PartPreview::mouseReleaseEvent(QMouseEvent *)

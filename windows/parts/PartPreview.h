@@ -8,6 +8,7 @@
 
 namespace tess {
 
+class CanvasWidget;
 class DesignWindow;
 class Session;
 
@@ -36,12 +37,17 @@ protected:
 private:
     PartPreview(Session &session, DesignWindow &window, QWidget *canvas);
     void cancel();
+    CanvasWidget *canvas() const;
+    // The top-left corner in the canvas's model pixels.
+    QPoint modelPos() const;
+    QSize viewSize() const;
 
     Session &s_;
     DesignWindow &window_;
     PartState part_; // the part drawn, so picture and placed blocks always agree
     QImage picture_;
     QPoint grab_;
+    QPoint modelPos_; // where the preview stands, kept over a change of zoom
     bool dragging_ = false;
     bool ignoreRelease_ = false;
 };

@@ -5,6 +5,7 @@
 #include "model/Transmission.h"
 #include "windows/common/Session.h"
 #include "model/CanvasMode.h"
+#include "windows/design/Canvas.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/transmission/TextInputWindow.h"
 
@@ -43,15 +44,22 @@ void TextTransmission::start(DesignWindow &window, const QString &text, bool ver
         label->installEventFilter(this);
     }
     dragging_ = false;
+    // The label's size follows the zoom: the blocks it covers when dropped.
+    auto *canvas = qobject_cast<CanvasWidget *>(window.canvasWidget());
+    const auto view = [canvas](int modelX, int modelY) {
+        return canvas ? canvas->toView(QPointF(modelX, modelY)) : QPoint(modelX, modelY);
+    };
     if (vertical) {
         mode_ = TransmitMode::Vertical;
-        label->setGeometry(1, 1, 19, 10 * blockCount - 1);
+        const QPoint size = view(20, 10 * blockCount);
+        label->setGeometry(1, 1, size.x() - 1, size.y() - 1);
         label->setText(VerticalCaption(text));
     } else {
         mode_ = TransmitMode::Horizontal;
         const int left = window.horizontalScroll() ? RoundHalfEven(window.horizontalScroll()->value() / s_.twips.perPixelX) : 0;
         const int top = window.verticalScroll() ? RoundHalfEven(window.verticalScroll()->value() / s_.twips.perPixelY) : 0;
-        label->setGeometry(left, top, 10 * blockCount - 1, 19);
+        const QPoint size = view(10 * blockCount, 20);
+        label->setGeometry(left, top, size.x() - 1, size.y() - 1);
         label->setText(text);
     }
     label->show();
@@ -67,8 +75,10 @@ void TextTransmission::drop()
     auto *window = label ? qobject_cast<DesignWindow *>(label->window()) : nullptr;
     if (!window)
         return;
-    const int col = PixelToCol(label->x());
-    const int row = PixelToRow(label->y());
+    auto *canvas = qobject_cast<CanvasWidget *>(window->canvasWidget());
+    const QPointF at = canvas ? canvas->toModel(QPointF(label->pos())) : QPointF(label->pos());
+    const int col = PixelToCol(at.x());
+    const int row = PixelToRow(at.y());
     // The window's text now, not the caption: a window closed meanwhile gives nothing.
     auto *input = s_.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
     const QString text = input ? input->text() : QString();

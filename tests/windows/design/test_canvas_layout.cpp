@@ -82,3 +82,65 @@ TEST(CanvasLayout, FrameAtExactlyTheLimitScrolls)
 
 } // namespace
 } // namespace tess
+
+namespace tess {
+namespace {
+
+// Fit: the largest block width at which the frame needs no scroll bar, that is the grid plus
+// 70 twips below 85 % of the screen's width and 75 % of its height.
+TEST(CanvasLayout, FitPicksTheLargestSizeThatShowsTheWholeDesign)
+{
+    const struct {
+        int screenW, screenH; // pixels, at 15 twips per pixel
+        int x, y;
+        int width;
+    } cases[] = {
+        // 1024 x 768: 870 x 576 pixels for the frame.
+        {1024, 768, 99, 99, 2}, // 3 x 6 would be 594 high
+        {1024, 768, 99, 10, 8}, // 10 x 20 would be 990 wide
+        {1024, 768, 10, 5, 40},
+        // 1600 x 1200: 1360 x 900.
+        {1600, 1200, 99, 99, 4},
+        {1600, 1200, 99, 10, 10},
+        {1600, 1200, 10, 5, 40},
+        // 3840 x 2160: 3264 x 1620.
+        {3840, 2160, 99, 99, 8},
+        {3840, 2160, 99, 10, 30},
+        {3840, 2160, 10, 5, 40},
+    };
+    for (const auto &c : cases) {
+        CanvasLayoutInput in;
+        in.xSize = c.x;
+        in.ySize = c.y;
+        in.screenW = c.screenW * 15.0;
+        in.screenH = c.screenH * 15.0;
+        in.bw = 90;
+        in.bh = 690;
+        in.blockWidth = 40; // the zoom in force does not matter
+        const int width = FitBlockWidth(in);
+        EXPECT_EQ(width, c.width) << c.screenW << "x" << c.screenH << " " << c.x << "x" << c.y;
+        in.blockWidth = width;
+        const CanvasLayoutResult r = LayoutCanvas(in);
+        EXPECT_FALSE(r.hScrollEnabled || r.vScrollEnabled);
+    }
+}
+
+TEST(CanvasLayout, ZoomScalesTheGridButNotTheMargin)
+{
+    CanvasLayoutInput in;
+    in.xSize = 40;
+    in.ySize = 20;
+    in.screenW = 15360;
+    in.screenH = 11520;
+    in.blockWidth = 5;
+    const CanvasLayoutResult r = LayoutCanvas(in);
+    EXPECT_DOUBLE_EQ(r.pictureW, 40 * 5 * 15 + 70);
+    EXPECT_DOUBLE_EQ(r.pictureH, 20 * 10 * 15 + 70);
+    in.blockWidth = 20;
+    const CanvasLayoutResult big = LayoutCanvas(in);
+    EXPECT_TRUE(big.vScrollEnabled);
+    EXPECT_EQ(big.vScrollMax, 20 * 40 * 15);
+}
+
+} // namespace
+} // namespace tess

@@ -167,7 +167,8 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
                              "menuExport - menuEnd "
                              "menuEdit menuUndo menuRedo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
                              "- menuPasteText menuCopyText "
-                             "menuHyouji menuCross - menuVText - menuRealTime - menuMojihyou menuKeisenhyou menuInputText "
+                             "menuHyouji menuCross - menuVText - menuRealTime - menuZoomIn menuZoomOut menuActualSize menuFit "
+                             "menuShowChars - menuMojihyou menuKeisenhyou menuInputText "
                              "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuUndoHistory menuLang "
                              "menuHelp menuIndex menuKey menuUsing - menuVer"));
     // Redo is there only with the undo history, which is off: the Edit menu shows as before.
