@@ -242,9 +242,10 @@ e2e_screenshot_area() {
 # stands at (60, 480) twips under the menu bar.
 e2e_canvas_x() { echo $((60 / E2E_TPP + $1)); }
 e2e_canvas_y() { echo $((E2E_MENUBAR + 480 / E2E_TPP + $1)); }
-# e2e_block_x C, e2e_block_y R: the middle of a block (10 x 20 pixels).
-e2e_block_x() { e2e_canvas_x $(($1 * 10 + 5)); }
-e2e_block_y() { e2e_canvas_y $(($1 * 20 + 10)); }
+# e2e_block_x C, e2e_block_y R: the middle of a block (10 x 20 pixels, or E2E_BLOCK_W wide and
+# twice as high when a script zooms the canvas).
+e2e_block_x() { e2e_canvas_x $(($1 * ${E2E_BLOCK_W:-10} + ${E2E_BLOCK_W:-10} / 2)); }
+e2e_block_y() { e2e_canvas_y $(($1 * 2 * ${E2E_BLOCK_W:-10} + ${E2E_BLOCK_W:-10})); }
 
 # e2e_rgb WINDOW X Y: the colour of one pixel of a window as "r,g,b".
 e2e_rgb() {

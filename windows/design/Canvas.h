@@ -75,6 +75,8 @@ public:
     // The Design whose glyphs Show Characters draws, and whether it does.
     void setGlyphs(const Design *design, bool show);
     bool showsGlyphs() const { return showGlyphs_; }
+    // Bytes of the pictures the canvas holds (its image and the scratch of a zoomed repaint).
+    qsizetype pictureBytes() const { return image_.sizeInBytes() + scratch_.sizeInBytes(); }
 
     // Between screen pixels of the widget and the image's model pixels; the one place where
     // the zoom enters pointer positions.

@@ -30,6 +30,8 @@ const std::vector<MenuEntry> &MenuBarEntries()
          QStringLiteral("ﾃｷｽﾄの画像 (PNG)"), {}},
         {EntryKind::SubItem, "menuExportBlockImage", QStringLiteral("Image of the blocks (PNG)"),
          QStringLiteral("ﾌﾞﾛｯｸの画像 (PNG)"), {}},
+        {EntryKind::SubItem, "menuExportBlockGlyphImage", QStringLiteral("Image of the blocks with characters (PNG)"),
+         QStringLiteral("文字付きﾌﾞﾛｯｸの画像 (PNG)"), {}},
         S(),
         I("menuEnd", "Close this &Window", "ﾃﾞｻﾞｲﾝｳｨﾝﾄﾞｳを閉じる(&W)"),
         M("menuEdit", "&Edit", "編集(&E)"),

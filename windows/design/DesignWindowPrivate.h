@@ -60,7 +60,8 @@ inline const QString kViewRefused = QStringLiteral("矛盾する点がありま�
 
 // The exports and Copy Design as Text: disabled until there is a Design.
 inline constexpr const char *kDesignExchangeItems[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage",
-                                                       "menuExportBlockImage", "menuCopyText"};
+                                                       "menuExportBlockImage", "menuExportBlockGlyphImage",
+                                                       "menuCopyText"};
 
 inline void SetBack(QWidget *w, Colour c)
 {

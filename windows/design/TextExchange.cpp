@@ -101,12 +101,18 @@ QImage TextImage(const Design &d)
     return image;
 }
 
-QImage BlockImage(const Design &d)
+QImage BlockImage(const Design &d, bool glyphs)
 {
     // The canvas's own one-pass writer, so the picture is what the user sees.
     QImage image(d.XSize * 10 + 1, d.YSize * 20 + 1, QImage::Format_RGB32);
     WriteBlockPicture(image, d.XSize, d.YSize, d.DesignBlocks.data(), d.DesignBlocks.size(),
                       QColorOf(kGridColour).rgb());
+    if (glyphs) {
+        // Drawn as Show Characters draws them on the canvas at actual size.
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        PaintGlyphs(p, image.rect(), image, d.DesignBlocks.data(), d.XSize, d.YSize, kActualBlockWidth);
+    }
     return image;
 }
 
@@ -235,7 +241,8 @@ void DesignWindow::Private::exportDesign(const char *item)
 {
     if (!design().exists())
         return;
-    const bool blocks = qstrcmp(item, "menuExportBlockImage") == 0;
+    const bool glyphs = qstrcmp(item, "menuExportBlockGlyphImage") == 0;
+    const bool blocks = glyphs || qstrcmp(item, "menuExportBlockImage") == 0;
     const bool image = blocks || qstrcmp(item, "menuExportTextImage") == 0;
     if (!blocks && !checkForText())
         return;
@@ -251,7 +258,7 @@ void DesignWindow::Private::exportDesign(const char *item)
         }
     } else {
         BusyCursor busy;
-        bytes = Png(blocks ? BlockImage(design()) : TextImage(design()));
+        bytes = Png(blocks ? BlockImage(design(), glyphs) : TextImage(design()));
     }
 
     const QString suffix = image ? QStringLiteral("png") : QStringLiteral("txt");

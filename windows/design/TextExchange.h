@@ -23,7 +23,7 @@ constexpr int kTextCellH = 16;
 // that the lines align whatever the font's own widths. The Design must pass the check.
 QImage TextImage(const Design &design);
 // The blocks as the canvas paints them: 10 x 20 pixels each, under the grey grid.
-QImage BlockImage(const Design &design);
+QImage BlockImage(const Design &design, bool glyphs = false);
 
 // How the design window asks for a file. Both return the chosen path, or empty when the
 // user cancelled; tests put their own in place of the desktop's dialog.

@@ -1,6 +1,8 @@
 #include "windows/transmission/TextTransmission.h"
 
 #include "model/Cp932.h"
+#include "model/Design.h"
+#include "windows/common/Colours.h"
 #include "model/Numbers.h"
 #include "model/Transmission.h"
 #include "windows/common/Session.h"
@@ -11,11 +13,14 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace tess {
 
 namespace {
+constexpr Colour kLabelColour = 0x0080FFFF; // the label's light yellow
+
 // One character per line, as the label of a vertical text shows it.
 QString VerticalCaption(const QString &text)
 {
@@ -26,6 +31,44 @@ QString VerticalCaption(const QString &text)
         i += n;
     }
     return chars.join(u'\n');
+}
+// The label's text as the blocks it will become: one row across, or one pair per row down.
+Design LabelBlocks(const QString &caption, bool vertical)
+{
+    QStringList chars;
+    for (int i = 0; i < caption.size();) {
+        const int n = cp932::CharQCharLength(caption, i);
+        if (caption.mid(i, n) != QStringLiteral("\n"))
+            chars << caption.mid(i, n);
+        i += n;
+    }
+    std::vector<Block> blocks;
+    for (const QString &ch : chars) {
+        const bool full = GlyphWidth(ch);
+        for (int k = 0; k < (full ? 2 : 1); ++k)
+            blocks.push_back(Block{full ? BLOCK_FULL : BLOCK_HALF, ch, kLabelColour});
+    }
+    Design d;
+    d.XSize = qint16(vertical ? 2 : blocks.size());
+    d.YSize = qint16(vertical ? chars.size() : 1);
+    d.DesignBlocks = std::move(blocks);
+    return d;
+}
+
+// With Show Characters, the label being dragged shows each character over the block(s) it
+// will fill, as the canvas will show it.
+void PaintLabelGlyphs(QLabel &label, const CanvasWidget &canvas, bool vertical)
+{
+    const Design d = LabelBlocks(label.text(), vertical);
+    if (d.XSize < 1 || d.YSize < 1 || size_t(d.XSize) * size_t(d.YSize) != d.DesignBlocks.size())
+        return;
+    QImage picture(d.XSize * 10, d.YSize * 20, QImage::Format_RGB32);
+    picture.fill(QColorOf(kLabelColour));
+    QPainter p(&label);
+    p.fillRect(label.rect(), QColorOf(kLabelColour));
+    p.setPen(Qt::black);
+    p.drawRect(label.rect().adjusted(0, 0, -1, -1));
+    PaintGlyphs(p, label.rect(), picture, d.DesignBlocks.data(), d.XSize, d.YSize, canvas.blockWidth());
 }
 } // namespace
 
@@ -103,6 +146,14 @@ bool TextTransmission::eventFilter(QObject *watched, QEvent *event)
     if (watched != label_.data())
         return false;
     switch (event->type()) {
+    case QEvent::Paint: {
+        auto *label = qobject_cast<QLabel *>(watched);
+        auto *canvas = label ? qobject_cast<CanvasWidget *>(label->parentWidget()) : nullptr;
+        if (!canvas || !canvas->showsGlyphs() || canvas->blockWidth() < kGlyphsFromWidth || mode_ == TransmitMode::None)
+            return false;
+        PaintLabelGlyphs(*label, *canvas, mode_ == TransmitMode::Vertical);
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         grab_ = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -285,6 +285,35 @@ TEST_F(ExchangeTest, EachExportWritesItsFormat)
         EXPECT_EQ(ColourOf(blocks.pixelColor(grid)), kGridColour) << grid.x() << "," << grid.y();
 }
 
+// The second block picture: the same blocks and grid, with each glyph drawn inside its own
+// cell(s) as Show Characters draws it, nowhere else.
+TEST_F(ExchangeTest, BlockPictureWithCharactersDrawsGlyphsInTheirCellsOnly)
+{
+    paste(QStringLiteral("aあ\n  z"));
+    for (const char *item : {"menuExportBlockImage", "menuExportBlockGlyphImage"}) {
+        answer = dir.filePath(QString::fromLatin1(item));
+        action(item)->trigger();
+    }
+    const QImage plain(dir.filePath(QStringLiteral("menuExportBlockImage.png")));
+    const QImage glyphs(dir.filePath(QStringLiteral("menuExportBlockGlyphImage.png")));
+    ASSERT_EQ(glyphs.size(), plain.size());
+    // Cells with a glyph: a at (0, 0), the pair at (1, 0)-(2, 0), z at (2, 1).
+    const QRect cells[] = {QRect(0, 0, 10, 20), QRect(10, 0, 20, 20), QRect(20, 20, 10, 20)};
+    int changed[3] = {0, 0, 0};
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == glyphs.pixel(x, y))
+                continue;
+            const QPoint p(x, y);
+            const auto in = std::find_if(std::begin(cells), std::end(cells), [&](const QRect &r) { return r.contains(p); });
+            ASSERT_NE(in, std::end(cells)) << x << "," << y;
+            ++changed[in - std::begin(cells)];
+        }
+    }
+    for (int n : changed)
+        EXPECT_GT(n, 0);
+}
+
 TEST_F(ExchangeTest, BrokenPairRefusesTheTextExportsAndCopy)
 {
     setDesign(QStringLiteral("3"), QStringLiteral("2"));

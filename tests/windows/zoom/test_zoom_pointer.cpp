@@ -308,6 +308,47 @@ TEST_F(Zoomed, BelowEightBySixteenNoGlyphIsDrawn)
     EXPECT_EQ(canvas()->grab().toImage(), before);
 }
 
+// Show Characters also on the text label while it waits to be dropped and on the part
+// preview: each glyph over the block(s) it will fill, at the canvas's size.
+TEST_F(Zoomed, LabelAndPartPreviewShowTheirCharactersInTheirCells)
+{
+    open(20, 12, 8);
+    action("menuShowChars")->trigger();
+    session.hooks.openTextInput(false);
+    auto *input = session.registry.find<TextInputWindow>(QString::fromLatin1(TextInputWindow::kName));
+    ASSERT_NE(input, nullptr);
+    input->Text1->setPlainText(QStringLiteral("Aあ"));
+    input->Command2->click();
+    QLabel *label = window->textLabel();
+    EXPECT_EQ(label->size(), QSize(3 * 20 - 1, 40 - 1));
+    const QImage shown = label->grab().toImage();
+    // Dark ink on the light yellow inside the letter's block and inside the pair's two.
+    const auto ink = [](const QImage &img, const QRect &r) {
+        int n = 0;
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+            for (int x = r.left() + 2; x < r.right() - 1; ++x)
+                n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(ink(shown, QRect(0, 0, 20, 39)), 0);
+    EXPECT_GT(ink(shown, QRect(20, 0, 19, 39)), 0);
+    EXPECT_GT(ink(shown, QRect(40, 0, 19, 39)), 0);
+
+    PartState part;
+    part.PartWidth = 2;
+    part.PartHeight = 1;
+    part.PartLastIndex = 1;
+    part.PartBuffer = {Block{BLOCK_HALF, QStringLiteral("W"), 0x00FFFFFF}, Block{BLOCK_HALF, QStringLiteral(" "), 0x00FFFFFF}};
+    PartPreview *preview = PartPreview::of(session, *window);
+    preview->showPart(part);
+    EXPECT_EQ(preview->size(), QSize(2 * 20 + 1, 40 + 1));
+    const QImage withGlyphs = preview->grab().toImage();
+    EXPECT_GT(ink(withGlyphs, QRect(0, 0, 20, 40)), 0);
+    EXPECT_EQ(ink(withGlyphs, QRect(20, 0, 20, 40)), 0); // a space shows nothing
+    action("menuShowChars")->trigger();
+    EXPECT_EQ(ink(preview->grab().toImage(), QRect(0, 0, 20, 40)), 0);
+}
+
 // The zoom commands step through the sizes, stop at the ends, and the size is kept.
 TEST_F(Zoomed, ZoomCommandsStepAndTheSizeIsKept)
 {
