@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QHash>
 #include <QRegion>
 
 #include <algorithm>
@@ -233,7 +235,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
             for (const QRect &outside : QRegion(r).subtracted(QRegion(image_.rect())))
                 p.fillRect(outside, Qt::white);
         }
-    } else {
+    } else if (!writeScaledInPlace(p, event->region())) {
         if (scratch_.width() < r.width() || scratch_.height() < r.height())
             scratch_ = QImage(r.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
         WriteScaledPicture(scratch_, r, image_, blockWidth_);
@@ -254,6 +256,31 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     }
     if (showGlyphs_ && design_ && blockWidth_ >= kGlyphsFromWidth)
         PaintGlyphs(p, r, image_, design_->DesignBlocks.data(), design_->XSize, design_->YSize, blockWidth_);
+}
+
+bool CanvasWidget::writeScaledInPlace(QPainter &p, const QRegion &region)
+{
+    // The screen's own picture when it is a plain 32-bit image one to one with the widget:
+    // the scaled blocks are written there directly, with no picture in between.
+    QPaintEngine *engine = p.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *target = static_cast<QImage *>(device);
+    const QTransform &t = p.deviceTransform();
+    if ((target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied) ||
+        t.type() > QTransform::TxTranslate || target->devicePixelRatio() != 1.0)
+        return false;
+    const QPoint offset(int(t.dx()), int(t.dy()));
+    for (const QRect &part : region) {
+        const QRect dst = part.translated(offset).intersected(target->rect());
+        if (dst.isEmpty())
+            continue;
+        QImage window(target->bits() + qsizetype(dst.y()) * target->bytesPerLine() + qsizetype(dst.x()) * 4,
+                      dst.width(), dst.height(), target->bytesPerLine(), target->format());
+        WriteScaledPicture(window, dst.translated(-offset), image_, blockWidth_);
+    }
+    return true;
 }
 
 void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, int blockWidth)
@@ -289,6 +316,40 @@ void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, i
     }
 }
 
+namespace {
+struct GlyphKey {
+    QString text;
+    int cells, width;
+    bool black;
+    bool operator==(const GlyphKey &o) const
+    {
+        return cells == o.cells && width == o.width && black == o.black && text == o.text;
+    }
+};
+size_t qHash(const GlyphKey &k, size_t seed = 0) { return qHashMulti(seed, k.text, k.cells, k.width, k.black); }
+
+// A glyph drawn once over its cell(s) on a transparent picture, and kept: a Design repeats
+// few characters, and copying a small picture costs far less than laying out text again.
+const QImage &GlyphPicture(const QString &text, int cells, int width, bool black, const QFont &font)
+{
+    static QHash<GlyphKey, QImage> cache;
+    const GlyphKey key{text, cells, width, black};
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 4096)
+        cache.clear();
+    QImage picture(cells * width, 2 * width, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setFont(font);
+    p.setPen(black ? Qt::black : Qt::white);
+    p.drawText(picture.rect(), Qt::AlignCenter, text);
+    p.end();
+    return *cache.insert(key, picture);
+}
+} // namespace
+
 void PaintGlyphs(QPainter &p, const QRect &view, const QImage &picture, const Block *blocks, int xSize, int ySize,
                  int blockWidth)
 {
@@ -297,8 +358,6 @@ void PaintGlyphs(QPainter &p, const QRect &view, const QImage &picture, const Bl
     const int bw = blockWidth, bh = 2 * bw;
     QFont font = DesignFont(kMsGothic, 12);
     font.setPixelSize(bh * 3 / 4);
-    p.save();
-    p.setFont(font);
     const int firstRow = qMax(0, view.top() / bh), lastRow = qMin(ySize - 1, view.bottom() / bh);
     const int firstCol = view.left() / bw, lastCol = view.right() / bw;
     for (int r = firstRow; r <= lastRow; ++r) {
@@ -314,14 +373,13 @@ void PaintGlyphs(QPainter &p, const QRect &view, const QImage &picture, const Bl
                 const Colour shown = mx < picture.width() && my < picture.height()
                                          ? ColourOf(QColor(picture.pixel(mx, my)))
                                          : b.colour;
-                p.setPen(BlackContrastsMore(shown) ? Qt::black : Qt::white);
-                p.drawText(QRect(c * bw, r * bh, cells * bw, bh), Qt::AlignCenter,
-                           b.glyph.left(cp932::CharQCharLength(b.glyph, 0)));
+                p.drawImage(QPoint(c * bw, r * bh),
+                            GlyphPicture(b.glyph.left(cp932::CharQCharLength(b.glyph, 0)), cells, bw,
+                                         BlackContrastsMore(shown), font));
             }
             c += cells;
         }
     }
-    p.restore();
 }
 
 void CanvasWidget::forward(const std::function<void(QMouseEvent *)> &handler, QMouseEvent *event)

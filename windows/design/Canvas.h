@@ -20,6 +20,7 @@
 class QMouseEvent;
 class QWheelEvent;
 class QPainter;
+class QRegion;
 
 namespace tess {
 
@@ -106,6 +107,8 @@ protected:
 
 private:
     void forward(const std::function<void(QMouseEvent *)> &handler, QMouseEvent *event);
+    // The zoomed blocks written straight into the painter's picture; false when it is not one.
+    bool writeScaledInPlace(QPainter &p, const QRegion &region);
     // Repaints the screen over a rectangle of model pixels.
     void updateModel(const QRect &model) { update(toView(model)); }
 
