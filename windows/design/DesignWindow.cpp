@@ -266,12 +266,14 @@ void DesignWindow::Private::buildMenus()
     on("menuOverWrite", [this] { SaveOverWriteCommand(s, *w); });
     on("menuTFV", [this] { Session::call(s.hooks.showViewer); });
     on("menuMoji", [this] { Session::call(s.hooks.openCharMap); });
-    on("menuImportText", [this] { importTextFile(); });
+    on("menuImportText", [this] { importTextFile(false); });
+    on("menuImportTextAs", [this] { importTextFile(true); });
     for (const char *n : kDesignExchangeItems) {
-        if (qstrcmp(n, "menuCopyText") != 0)
+        if (qstrcmp(n, "menuCopyText") != 0 && qstrcmp(n, "menuPasteTextInto") != 0)
             on(n, [this, n] { exportDesign(n); });
     }
     on("menuPasteText", [this] { pasteText(); });
+    on("menuPasteTextInto", [this] { pasteTextIntoDesign(); });
     on("menuCopyText", [this] { copyText(); });
     on("menuEnd", [this] { w->close(); });
     on("menuUndo", [this] { undo(); });
@@ -613,6 +615,7 @@ void DesignWindow::Private::setDesign()
         return;
     }
     CreateEmptyDesign(design(), x, y);
+    importedName.clear();
     s.ws.history.reset(design());
     enableForDesign(true);
     layoutCanvas();

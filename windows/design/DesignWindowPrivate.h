@@ -61,7 +61,7 @@ inline const QString kViewRefused = QStringLiteral("矛盾する点がありま�
 // The exports and Copy Design as Text: disabled until there is a Design.
 inline constexpr const char *kDesignExchangeItems[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage",
                                                        "menuExportBlockImage", "menuExportBlockGlyphImage",
-                                                       "menuCopyText"};
+                                                       "menuExportHtml", "menuCopyText", "menuPasteTextInto"};
 
 inline void SetBack(QWidget *w, Colour c)
 {
@@ -269,14 +269,23 @@ struct DesignWindow::Private {
     }
 
     // --- text in and out (TextExchange.cpp)
-    void importTextFile();
-    void importFile(const QString &path);
+    void importTextFile(bool chooseEncoding);
+    // askEncoding: show the encoding choice even when the bytes leave no doubt.
+    void importFile(const QString &path, bool askEncoding = false);
+    // The clipboard as an import: its text, or the one local file of a text/uri-list;
+    // nothing (after saying why) when it holds neither or the user cancelled.
+    std::optional<TextImport> clipboardImport(const QString &title);
+    std::optional<TextImport> fileImport(const QString &path, const QString &title, bool askEncoding);
     void pasteText();
+    void pasteTextIntoDesign();
     void copyText();
     void exportDesign(const char *item);
     // Messages of these commands carry the command's caption as their title.
     QString commandTitle(const char *item) const;
-    void takeImport(const TextImport &import, const QString &title);
+    bool takeImport(const TextImport &import, const QString &title);
+    ImportColours paletteColours() const;
+    QString importedName;  // the base name of the file the Design was imported from
+    QString dragFile;      // the file of the drag now over the window, when it reads as text
     bool checkForText();
     QString exchangeFolder() const;
 

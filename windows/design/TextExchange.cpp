@@ -1,8 +1,10 @@
 #include "windows/design/DesignWindowPrivate.h"
 
 #include "model/Cp932.h"
+#include "model/DesignHtml.h"
 #include "model/TextImport.h"
 #include "storage/AtomicFile.h"
+#include "windows/design/EncodingDialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -14,11 +16,11 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <cerrno>
 #include <memory>
 
 namespace tess {
@@ -33,6 +35,9 @@ constexpr qint64 kLargestImport = 1 << 20;
 const QString kReplaceQuestion = QStringLiteral("編集中のデザインは破棄されます．よろしいですか？");
 const QString kTooLarge = QStringLiteral("テキストが大きすぎます (99 行 × 99 ブロックまで)．デザインを作成できませんでした");
 QString CannotRead(const QString &name) { return QStringLiteral("%1 を開くことができませんでした").arg(name); }
+const QString kNothingToPaste = QStringLiteral("クリップボードにテキストがありません．デザインを作成できませんでした");
+const QString kNotOneLocalFile =
+    QStringLiteral("クリップボードのファイルは読み込めません (読み込めるのはこのコンピューターのファイル 1 つです)");
 
 // A menu caption as a dialog title: no access key, no ellipsis.
 QString Caption(const MenuEntry &e, bool japanese)
@@ -53,19 +58,50 @@ const MenuEntry &Entry(const char *name)
     Q_UNREACHABLE();
 }
 
-bool IsTextFile(const QString &path)
+// The bytes of a file to import, read once and no further than a Design can need.
+struct ImportBytes {
+    QByteArray bytes;
+    QString problem; // why it cannot be imported, or empty
+};
+
+ImportBytes ReadImportFile(const QString &path)
 {
     const QFileInfo info(path);
-    return info.isFile() && QMimeDatabase().mimeTypeForFile(info).inherits(QStringLiteral("text/plain"));
+    const QString name = info.fileName();
+    if (!info.isFile())
+        return {{}, CannotRead(name)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, CannotRead(name)};
+    QByteArray bytes = file.read(kLargestImport + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, CannotRead(name)};
+    if (bytes.size() > kLargestImport)
+        return {{}, kTooLarge};
+    return {bytes, QString()};
 }
 
-// The one local text file of a drag, or empty.
-QString DroppedTextFile(const QMimeData *mime)
+// A file is text by what it holds, whatever its name says: bytes some encoding reads without
+// a fault, and no NUL (which no text picture holds).
+bool ReadsAsText(const QByteArray &bytes)
+{
+    const DecodedText d = DecodeText(bytes);
+    return d.readable() && !d.text.contains(QChar(0));
+}
+
+// The one local file of a drag, or empty.
+QString DraggedFile(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
         return QString();
-    const QString path = mime->urls().first().toLocalFile();
-    return IsTextFile(path) ? path : QString();
+    return mime->urls().first().toLocalFile();
+}
+
+// The row a box-drawing vertical's ink starts at above the baseline: the text picture puts
+// it at the top of each cell, so that verticals meet those of the rows above and below.
+int TextPictureAscent(const QFont &font)
+{
+    return -QFontMetrics(font).tightBoundingRect(QStringLiteral("\u2502")).top();
 }
 
 QByteArray Png(const QImage &image)
@@ -87,13 +123,17 @@ QImage TextImage(const Design &d)
     font.setPixelSize(kTextCellH);
     p.setFont(font);
     p.setPen(Qt::black);
+    const QFontMetricsF metrics(font);
+    const int ascent = TextPictureAscent(font);
     for (int r = 0; r < d.YSize; ++r) {
         for (int c = 0; c < d.XSize; ++c) {
             const Block &b = d.at(c, r);
             const int cells = b.kind == BLOCK_FULL ? 2 : 1;
             if (b.kind != BLOCK_EMPTY && !b.glyph.isEmpty()) {
                 const QString ch = b.glyph.left(cp932::CharQCharLength(b.glyph, 0));
-                p.drawText(QRect(c * kTextCellW, r * kTextCellH, cells * kTextCellW, kTextCellH), Qt::AlignCenter, ch);
+                // Centred in its cells across; down, on the line every row shares.
+                const double x = c * kTextCellW + (cells * kTextCellW - metrics.horizontalAdvance(ch)) / 2;
+                p.drawText(QPointF(x, r * kTextCellH + ascent), ch);
             }
             c += cells - 1;
         }
@@ -158,6 +198,9 @@ FileChoosers QtFileChoosers(const std::function<bool()> &japanese)
             return QString();
         return dialog.selectedFiles().first();
     };
+    c.encoding = [](QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese) {
+        return ChooseEncoding(parent, bytes, initial, japanese);
+    };
     return c;
 }
 
@@ -178,55 +221,119 @@ bool DesignWindow::Private::checkForText()
 
 QString DesignWindow::Private::commandTitle(const char *item) const { return Caption(Entry(item), s.modes.japanese()); }
 
-void DesignWindow::Private::takeImport(const TextImport &import, const QString &title)
+ImportColours DesignWindow::Private::paletteColours() const
+{
+    return s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{};
+}
+
+bool DesignWindow::Private::takeImport(const TextImport &import, const QString &title)
 {
     if (!import.accepted()) {
         s.messages->warn(w, title, import.message());
-        return;
+        return false;
     }
     if (design().exists() && !s.messages->ask(w, title, kReplaceQuestion))
-        return;
+        return false;
     design() = import.design;
+    importedName.clear();
     hideMarkers();
     showOpened();
     // A new Design, as Set makes one: it can be saved under a new name.
     act("menuSaveDesign")->setEnabled(true);
+    return true;
 }
 
-void DesignWindow::Private::importFile(const QString &path)
+std::optional<TextImport> DesignWindow::Private::fileImport(const QString &path, const QString &title,
+                                                            bool askEncoding)
+{
+    const ImportBytes file = ReadImportFile(path);
+    if (!file.problem.isEmpty()) {
+        s.messages->warn(w, title, file.problem);
+        return std::nullopt;
+    }
+    TextEncoding encoding = TextEncoding::Auto;
+    // The choice, when the bytes read as well in more than one encoding or the user asks.
+    if (choosers.encoding && (askEncoding || !DecodeText(file.bytes).sure)) {
+        const std::optional<TextEncoding> chosen = choosers.encoding(w, file.bytes, encoding, s.modes.japanese());
+        if (!chosen)
+            return std::nullopt;
+        encoding = *chosen;
+    }
+    return ImportTextBytes(file.bytes, paletteColours(), encoding);
+}
+
+void DesignWindow::Private::importFile(const QString &path, bool askEncoding)
 {
     const QString title = commandTitle("menuImportText");
-    QFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly)) {
-        s.messages->warn(w, title, CannotRead(name));
-        return;
-    }
-    const QByteArray bytes = file.read(kLargestImport + 1);
-    if (file.error() != QFileDevice::NoError) {
-        s.messages->warn(w, title, CannotRead(name));
-        return;
-    }
-    if (bytes.size() > kLargestImport) {
-        s.messages->warn(w, title, kTooLarge);
-        return;
-    }
-    takeImport(ImportTextBytes(bytes, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}), title);
+    const std::optional<TextImport> import = fileImport(path, title, askEncoding);
+    if (import && takeImport(*import, title))
+        importedName = QFileInfo(path).completeBaseName();
 }
 
-void DesignWindow::Private::importTextFile()
+void DesignWindow::Private::importTextFile(bool chooseEncoding)
 {
-    const QString path = choosers.open(w, commandTitle("menuImportText"), exchangeFolder(),
-                                       QStringLiteral("Text (*.txt);;All files (*)"));
+    // The viewer saves its files without an extension: all files come first.
+    const QString path = choosers.open(w, commandTitle(chooseEncoding ? "menuImportTextAs" : "menuImportText"),
+                                       exchangeFolder(), QStringLiteral("All files (*);;Text (*.txt)"));
     if (!path.isEmpty())
-        importFile(path);
+        importFile(path, chooseEncoding);
+}
+
+std::optional<TextImport> DesignWindow::Private::clipboardImport(const QString &title)
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    // A file manager's copy is a text/uri-list (often with the path as text beside it): the
+    // file is meant, not its name.
+    if (mime && mime->hasUrls()) {
+        const QList<QUrl> urls = mime->urls();
+        if (urls.size() != 1 || !urls.first().isLocalFile()) {
+            s.messages->warn(w, title, kNotOneLocalFile);
+            return std::nullopt;
+        }
+        return fileImport(urls.first().toLocalFile(), title, false);
+    }
+    if (!mime || !mime->hasText()) {
+        s.messages->warn(w, title, kNothingToPaste);
+        return std::nullopt;
+    }
+    return ImportText(mime->text(), paletteColours());
 }
 
 void DesignWindow::Private::pasteText()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    takeImport(ImportText(text, s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{}),
-               commandTitle("menuPasteText"));
+    const QString title = commandTitle("menuPasteText");
+    if (const std::optional<TextImport> import = clipboardImport(title))
+        takeImport(*import, title);
+}
+
+void DesignWindow::Private::pasteTextIntoDesign()
+{
+    if (!design().exists())
+        return;
+    const QString title = commandTitle("menuPasteTextInto");
+    const std::optional<TextImport> import = clipboardImport(title);
+    if (!import)
+        return;
+    if (!import->accepted()) {
+        s.messages->warn(w, title, import->message());
+        return;
+    }
+    // The text becomes the area a copy holds, and the paste drag places it as it places a copy.
+    const Design &text = import->design;
+    s.ws.area.AreaBuffer = text.DesignBlocks;
+    s.ws.area.AreaWidth = text.XSize;
+    s.ws.area.AreaHeight = text.YSize;
+    const double left = RoundHalfEven(HScroll1->value() / t().perPixelX);
+    const double top = RoundHalfEven(VScroll1->value() / t().perPixelY);
+    mode.AreaStartCol = PixelToCol(left);
+    mode.AreaStartRow = PixelToRow(top);
+    mode.AreaEndCol = mode.AreaStartCol + text.XSize - 1;
+    mode.AreaEndRow = mode.AreaStartRow + text.YSize - 1;
+    Area->setColour(kMagenta);
+    Area->setArea(QRectF(left, top, text.XSize * 10.0, text.YSize * 20.0));
+    Area->show();
+    Area->raise();
+    areaCommand(area::Paste, true, Qt::SizeAllCursor, status::Paste);
 }
 
 void DesignWindow::Private::copyText()
@@ -243,12 +350,17 @@ void DesignWindow::Private::exportDesign(const char *item)
         return;
     const bool glyphs = qstrcmp(item, "menuExportBlockGlyphImage") == 0;
     const bool blocks = glyphs || qstrcmp(item, "menuExportBlockImage") == 0;
+    const bool html = qstrcmp(item, "menuExportHtml") == 0;
+    const QString name =
+        !s.paths.DesignFilePath.isEmpty() ? QFileInfo(s.paths.DesignFilePath).fileName() : importedName;
     const bool image = blocks || qstrcmp(item, "menuExportTextImage") == 0;
     if (!blocks && !checkForText())
         return;
 
     QByteArray bytes;
-    if (qstrcmp(item, "menuExportUtf8") == 0) {
+    if (qstrcmp(item, "menuExportHtml") == 0) {
+        bytes = DesignHtml(design(), name);
+    } else if (qstrcmp(item, "menuExportUtf8") == 0) {
         bytes = DesignText(design()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
     } else if (qstrcmp(item, "menuExportSjis") == 0) {
         cp932::Unencodable bad;
@@ -261,19 +373,27 @@ void DesignWindow::Private::exportDesign(const char *item)
         bytes = Png(blocks ? BlockImage(design(), glyphs) : TextImage(design()));
     }
 
-    const QString suffix = image ? QStringLiteral("png") : QStringLiteral("txt");
+    const QString suffix = html ? QStringLiteral("html") : image ? QStringLiteral("png") : QStringLiteral("txt");
+    // The name box offers the Design's name, or that of the file it came from.
     QString start = exchangeFolder();
-    if (!s.paths.DesignFilePath.isEmpty())
-        start += u'/' + QFileInfo(s.paths.DesignFilePath).fileName() + u'.' + suffix;
-    const QString filter = image ? QStringLiteral("PNG (*.png)") : QStringLiteral("Text (*.txt)");
+    if (!name.isEmpty())
+        start += u'/' + name + u'.' + suffix;
+    const QString filter = html    ? QStringLiteral("HTML (*.html *.htm)")
+                           : image ? QStringLiteral("PNG (*.png)")
+                                   : QStringLiteral("Text (*.txt)");
     QString path = choosers.save(w, commandTitle(item), start, filter, suffix);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
     // A picture that could not be made is a failed save, not an empty file.
+    errno = 0;
     if ((image && bytes.isEmpty()) || !WriteFileAtomically(path, bytes)) {
-        s.messages->warn(w, commandTitle(item), text::SaveFailed(QFileInfo(path).fileName()));
+        const int error = errno;
+        QString message = text::SaveFailed(QFileInfo(path).fileName());
+        if (error != 0)
+            message += QStringLiteral(" (%1)").arg(qt_error_string(error));
+        s.messages->warn(w, commandTitle(item), message);
         return;
     }
     WriteSetting(s.paths.SettingsPath, settings::ExportFolder, QFileInfo(path).absolutePath());
@@ -281,22 +401,27 @@ void DesignWindow::Private::exportDesign(const char *item)
 
 void DesignWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DroppedTextFile(event->mimeData()).isEmpty())
+    // Judged once per drag, by what the file holds.
+    const QString path = DraggedFile(event->mimeData());
+    const ImportBytes file = path.isEmpty() ? ImportBytes{} : ReadImportFile(path);
+    d->dragFile = !path.isEmpty() && file.problem.isEmpty() && ReadsAsText(file.bytes) ? path : QString();
+    if (!d->dragFile.isEmpty())
         event->acceptProposedAction();
 }
 
 void DesignWindow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!DroppedTextFile(event->mimeData()).isEmpty())
+    if (!d->dragFile.isEmpty() && DraggedFile(event->mimeData()) == d->dragFile)
         event->acceptProposedAction();
 }
 
 void DesignWindow::dropEvent(QDropEvent *event)
 {
-    const QString path = DroppedTextFile(event->mimeData());
-    if (path.isEmpty())
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty() || path != d->dragFile)
         return;
     event->acceptProposedAction();
+    d->dragFile.clear();
     d->importFile(path);
 }
 

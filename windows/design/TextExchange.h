@@ -1,12 +1,14 @@
 #pragma once
 // Getting a Design in and out: text import, the exports and the pictures they write.
 #include "model/Design.h"
+#include "model/TextDecoding.h"
 
 #include <QImage>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTranslator;
@@ -32,6 +34,9 @@ struct FileChoosers {
     std::function<QString(QWidget *, const QString &, const QString &, const QString &, const QString &)> save;
     // title, the folder to start in, filter
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> open;
+    // the bytes, the encoding offered first, the language: the encoding chosen, or nothing
+    // when the user cancelled. Without one, the import reads as Auto decides.
+    std::function<std::optional<TextEncoding>(QWidget *, const QByteArray &, TextEncoding, bool)> encoding;
 };
 
 // Qt's own translations for its standard dialogs, installed while one lives and only in

@@ -163,10 +163,10 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
             order << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
     }
     EXPECT_EQ(order.join(u' '),
-              QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuImportText "
+              QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuImportText menuImportTextAs "
                              "menuExport - menuEnd "
                              "menuEdit menuUndo menuRedo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
-                             "- menuPasteText menuCopyText "
+                             "- menuPasteText menuPasteTextInto menuCopyText "
                              "menuHyouji menuCross - menuVText - menuRealTime - menuZoomIn menuZoomOut menuActualSize menuFit "
                              "menuShowChars - menuMojihyou menuKeisenhyou menuInputText "
                              "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuUndoHistory menuLang "

@@ -18,11 +18,15 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <cerrno>
+#include <optional>
+
 namespace tess::testing {
 namespace {
 
 const QString kViewRefused = QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください");
-const char *const kExports[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage", "menuExportBlockImage"};
+const char *const kExports[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage", "menuExportBlockImage",
+                                "menuExportHtml"};
 
 class ExchangeTest : public DesignWindowTest {
 protected:
@@ -31,6 +35,13 @@ protected:
     };
     std::vector<Asked> asked;
     QString answer; // what the chooser returns
+    // The encoding choice: what it was shown, and what it answers (nothing: cancel).
+    struct EncodingAsked {
+        QByteArray bytes;
+        TextEncoding initial;
+    };
+    std::vector<EncodingAsked> encodingAsked;
+    std::optional<TextEncoding> encodingAnswer = TextEncoding::Auto;
     QByteArray oldHome;
 
     void SetUp() override
@@ -64,6 +75,10 @@ protected:
         c.open = [this](QWidget *, const QString &title, const QString &start, const QString &filter) {
             asked.push_back({title, start, filter, QString()});
             return answer;
+        };
+        c.encoding = [this](QWidget *, const QByteArray &bytes, TextEncoding initial, bool) {
+            encodingAsked.push_back({bytes, initial});
+            return encodingAnswer;
         };
         window->setFileChoosers(c);
     }
@@ -214,6 +229,138 @@ TEST_F(ExchangeTest, ImportReadsTheChosenFileInEitherEncoding)
     EXPECT_EQ(LastMessage(messages).text, QStringLiteral("missing.txt を開くことができませんでした"));
 }
 
+// Shift_JIS half-width katakana that is valid UTF-8 too: the import asks, offering Auto.
+TEST_F(ExchangeTest, TheEncodingIsAskedWhenTheBytesLeaveADoubtOrTheUserAsks)
+{
+    const QByteArray katakana("\x20\x2A\x20\xCE\xBC\x20\x2A\x20\xD0\xBD");
+    answer = file(QStringLiteral("kana"), katakana);
+    encodingAnswer = TextEncoding::ShiftJis;
+    action("menuImportText")->trigger();
+    ASSERT_EQ(encodingAsked.size(), 1u);
+    EXPECT_EQ(encodingAsked[0].bytes, katakana);
+    EXPECT_EQ(encodingAsked[0].initial, TextEncoding::Auto);
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral(" * ﾎｼ * ﾐｽ\r\n"));
+    // The chooser shows the viewer's files, which have no extension.
+    EXPECT_TRUE(asked[0].filter.startsWith(QStringLiteral("All files (*)")));
+
+    // Plain UTF-8 is not asked about, unless the user asks.
+    encodingAsked.clear();
+    messages.answers = {true};
+    answer = file(QStringLiteral("box.txt"), QStringLiteral("┏━┓").toUtf8());
+    action("menuImportText")->trigger();
+    EXPECT_TRUE(encodingAsked.empty());
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("┏━┓\r\n"));
+
+    messages.answers = {true};
+    encodingAnswer = TextEncoding::EucJp;
+    answer = file(QStringLiteral("euc.txt"), QByteArray("\xA4\xA2\xA8\xA3"));
+    action("menuImportTextAs")->trigger();
+    EXPECT_EQ(asked.back().title, QStringLiteral("文字ｺｰﾄﾞを選んでﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
+    ASSERT_EQ(encodingAsked.size(), 1u);
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("あ┌\r\n"));
+
+    // Cancelled: nothing changes, nothing is said.
+    messages.clear();
+    encodingAnswer.reset();
+    answer = file(QStringLiteral("kana2"), katakana);
+    action("menuImportText")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("あ┌\r\n"));
+
+    // A byte the chosen encoding cannot read is refused by name, never imported as U+FFFD.
+    encodingAnswer = TextEncoding::Utf8;
+    answer = file(QStringLiteral("sjis"), QByteArray("ab\r\n\x82\xA0"));
+    action("menuImportTextAs")->trigger();
+    EXPECT_EQ(LastMessage(messages).text,
+              QStringLiteral("2 行目 1 バイト目: バイト 82 は UTF-8 として読めません．デザインを作成できませんでした"));
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("あ┌\r\n"));
+}
+
+// A file manager's copy holds the file's address: the file is imported, not its path.
+TEST_F(ExchangeTest, TheClipboardsOneLocalFileIsImported)
+{
+    const QString path = file(QStringLiteral("cat.aa"), QByteArray("=^.^=\r\n"));
+    auto put = [](const QList<QUrl> &urls, const QString &text) {
+        auto *mime = new QMimeData;
+        mime->setUrls(urls);
+        if (!text.isEmpty())
+            mime->setText(text);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    };
+    put({QUrl::fromLocalFile(path)}, path);
+    action("menuPasteText")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("=^.^=\r\n"));
+
+    const struct {
+        const char *name;
+        QList<QUrl> urls;
+    } refused[] = {
+        {"two files", {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}},
+        {"a remote file", {QUrl(QStringLiteral("https://example.org/cat.txt"))}},
+    };
+    for (const auto &c : refused) {
+        messages.clear();
+        put(c.urls, QStringLiteral("x"));
+        action("menuPasteText")->trigger();
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("クリップボードのファイルは読み込めません (読み込めるのはこのコンピューターのファイル 1 つです)"));
+    }
+    // Something that is neither text nor a file.
+    messages.clear();
+    auto *image = new QMimeData;
+    image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QGuiApplication::clipboard()->setMimeData(image);
+    action("menuPasteText")->trigger();
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("クリップボードにテキストがありません．デザインを作成できませんでした"));
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("=^.^=\r\n"));
+}
+
+TEST_F(ExchangeTest, PasteTextIntoTheDesignIsAPasteDragOfTheText)
+{
+    EXPECT_FALSE(action("menuPasteTextInto")->isEnabled());
+    EXPECT_EQ(action("menuPasteTextInto")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
+    setDesign(QStringLiteral("8"), QStringLiteral("4"));
+    EXPECT_TRUE(action("menuPasteTextInto")->isEnabled());
+    choose(QStringLiteral("z"), 0x0000FF00);
+    press(QPoint(5, 5)); // something to undo back to
+    release(QPoint(5, 5));
+    const std::vector<Block> before = session.ws.design.DesignBlocks;
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u301C\n b"));
+    action("menuPasteTextInto")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(session.ws.area.AreaWidth, 3);
+    EXPECT_EQ(session.ws.area.AreaHeight, 2);
+    EXPECT_EQ(session.ws.design.DesignBlocks, before); // nothing written before the drop
+    EXPECT_EQ(child<QLabel>("lblInfo")->text(),
+              QStringLiteral("貼り付けたい位置までﾄﾞﾗｯｸﾞしてからﾄﾞﾛｯﾌﾟします．右ﾎﾞﾀﾝｸﾘｯｸで解除できます．"));
+
+    // Dragged by its top-left block to block (4, 1).
+    drag(QPoint(5, 5), QPoint(45, 25));
+    EXPECT_EQ(block(4, 1), (Block{BLOCK_HALF, QStringLiteral("a"), 0x00FF0000})); // the table's colour
+    EXPECT_EQ(block(5, 1), (Block{BLOCK_FULL, QStringLiteral("\uFF5E"), 0}));
+    EXPECT_EQ(block(6, 1), (Block{BLOCK_FULL, QStringLiteral("\uFF5E"), 0}));
+    EXPECT_EQ(block(4, 2), EmptyBlock());
+    EXPECT_EQ(block(5, 2), (Block{BLOCK_HALF, QStringLiteral("b"), 0}));
+    EXPECT_EQ(blockPixel(4, 1), 0x00FF0000u);
+    EXPECT_EQ(block(0, 0).glyph, QStringLiteral("z")); // the press that began the drag drew nothing
+    // One paste: the next press draws.
+    EXPECT_EQ(mode.AreaAction, area::Copy);
+
+    action("menuUndo")->trigger();
+    EXPECT_EQ(session.ws.design.DesignBlocks, before);
+
+    // The import's refusals, under this command's title.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb"));
+    action("menuPasteTextInto")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝに貼り付け"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("1 行目 2 桁: 制御文字 (U+0009) は使用できません．デザインを作成できませんでした"));
+}
+
 TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
 {
     const QString text = file(QStringLiteral("picture.txt"), QByteArray("ab\ncd\n"));
@@ -231,6 +378,33 @@ TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
 
     EXPECT_TRUE(drop({text}));
     EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("ab\r\ncd\r\n"));
+
+    // Judged by what it holds, not by its name: a text picture named like audio is taken, a
+    // picture named like text is not.
+    messages.answers = {true};
+    EXPECT_TRUE(drop({file(QStringLiteral("cat.aa"), QByteArray("(=^.^=)\n"))}));
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("(=^.^=)\r\n"));
+    QFile::copy(image, dir.filePath(QStringLiteral("png.txt")));
+    EXPECT_FALSE(drop({dir.filePath(QStringLiteral("png.txt"))}));
+    EXPECT_FALSE(drop({file(QStringLiteral("big.txt"), QByteArray((1 << 20) + 1, 'a'))}));
+}
+
+// A vertical run of box-drawing lines in the text picture is one unbroken line.
+TEST_F(ExchangeTest, TheTextPictureJoinsBoxDrawingBetweenRows)
+{
+    paste(QStringLiteral("│┃\n│┃\n│┃\n│┃"));
+    const QImage text = TextImage(session.ws.design);
+    for (int cells : {0, 2}) {
+        // The darkest column of the character's cells in the middle row holds the line.
+        int x = -1, best = 255;
+        for (int px = cells * kTextCellW; px < (cells + 2) * kTextCellW; ++px)
+            if (qGray(text.pixel(px, kTextCellH + kTextCellH / 2)) < best)
+                best = qGray(text.pixel(x = px, kTextCellH + kTextCellH / 2));
+        ASSERT_LT(best, 128);
+        // From the first row's middle to the last row's, every pixel of that column is ink.
+        for (int y = kTextCellH / 2; y < 3 * kTextCellH + kTextCellH / 2; ++y)
+            EXPECT_LT(qGray(text.pixel(x, y)), 128) << "cell " << cells << ", y " << y;
+    }
 }
 
 TEST_F(ExchangeTest, EachExportWritesItsFormat)
@@ -314,6 +488,33 @@ TEST_F(ExchangeTest, BlockPictureWithCharactersDrawsGlyphsInTheirCellsOnly)
         EXPECT_GT(n, 0);
 }
 
+TEST_F(ExchangeTest, TheHtmlExportAndTheNameBox)
+{
+    answer = file(QStringLiteral("cat.aa.txt"), QByteArray("a<&\r\n \x82\xA0\r\n"));
+    action("menuImportText")->trigger();
+    asked.clear();
+    answer = dir.filePath(QStringLiteral("page"));
+    action("menuExportHtml")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("HTML (色とﾃｷｽﾄ)"));
+    // The imported file's name in the name box.
+    EXPECT_EQ(asked[0].start, QDir::homePath() + QStringLiteral("/cat.aa.html"));
+    EXPECT_EQ(asked[0].suffix, QStringLiteral("html"));
+    const QString page = QString::fromUtf8(read(answer + QStringLiteral(".html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>cat.aa</title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<span style=\"background-color: #0000ff\">a</span>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;&amp;</span>\n<span style=\"background-color: #ffffff\"> </span>"
+                                             "<span style=\"background-color: #000000\">あ</span>")))
+        << page.toStdString();
+
+    // A pasted Design has no name to offer.
+    messages.answers = {true};
+    paste(QStringLiteral("x"));
+    asked.clear();
+    action("menuExportHtml")->trigger();
+    EXPECT_EQ(asked[0].start, QDir::homePath());
+}
+
 TEST_F(ExchangeTest, BrokenPairRefusesTheTextExportsAndCopy)
 {
     setDesign(QStringLiteral("3"), QStringLiteral("2"));
@@ -354,7 +555,9 @@ TEST_F(ExchangeTest, AFailedExportIsReportedAndLeavesNothing)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄ (UTF-8)"));
-    EXPECT_EQ(messages.shown[0].text, text::SaveFailed(QStringLiteral("out.txt")));
+    // With the reason the system gives.
+    EXPECT_EQ(messages.shown[0].text, text::SaveFailed(QStringLiteral("out.txt")) +
+                                          QStringLiteral(" (%1)").arg(qt_error_string(ENOENT)));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no-such-folder"))));
     // A failed export does not move the starting folder.
     EXPECT_EQ(ReadSetting(session.paths.SettingsPath, settings::ExportFolder), QString());
