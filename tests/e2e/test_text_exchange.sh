@@ -3,7 +3,9 @@
 # (Ctrl+Shift+V); View and a save from the viewer give its lines back as CP932; the exports
 # write the same text as UTF-8 and Shift_JIS and the two pictures at their sizes and colours, through Qt's
 # file dialog. A second picture then replaces the first after the question, coloured by the open
-# Character Table.
+# Character Table; its HTML export, read back, holds View's text on the block colours. Paste Text
+# into Design and a drop at block (3, 2) write the records of that block, which Undo takes back;
+# a clipboard holding only a copied file (text/uri-list) imports that file.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
@@ -133,4 +135,55 @@ convert "$E2E_WORK/canvas.png" \( "$out/house-blocks.png" -bordercolor white -bo
   \( "$out/house-text.png" -bordercolor white -border 20 \) -background white -gravity center +append \
   "$E2E_SHOTS/import-export.png" || e2e_fail "screenshot import-export"
 [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ] && cp "$E2E_SHOTS/import-export.png" "$E2E_SRC/docs/import-export.png"
+# --- The HTML export, read back: its text is View's, its spans carry the block colours
+export_as 2 'ﾃｷｽﾄ \(Shift_JIS\)' house-view
+e2e_wait_written "$out/house-view.txt" || e2e_fail "the Shift_JIS export of the house was not written"
+export_as 5 'HTML \(色とﾃｷｽﾄ\)' house-page
+e2e_wait_written "$out/house-page.html" || e2e_fail "the HTML export was not written"
+sed -n '/<pre>/,/<\/pre>/p' "$out/house-page.html" | sed '1s/.*<pre>//; $s/<\/pre>.*//' |
+  sed 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&amp;/\&/g' >"$E2E_WORK/page-text"
+iconv -f CP932 -t UTF-8 "$out/house-view.txt" | tr -d '\r' >"$E2E_WORK/view-text"
+cmp "$E2E_WORK/view-text" "$E2E_WORK/page-text" || { diff "$E2E_WORK/view-text" "$E2E_WORK/page-text" >&2; e2e_fail "the HTML page's text is not View's"; }
+grep -q '<span style="background-color: #ffff00">★</span>' "$out/house-page.html" || e2e_fail "★ is not on yellow in the HTML page"
+grep -q '<span style="background-color: #800000">■■■■■■■</span>' "$out/house-page.html" || e2e_fail "the maroon run is not one span"
+grep -q 'IPAGothic' "$out/house-page.html" || e2e_fail "the HTML page names no Japanese fixed-pitch font"
+
+# --- Paste Text into Design, then a drop at block (3, 2): the records of that block say so
+save_design() { # name
+  local dialog
+  e2e_keys "$design" alt+f s
+  dialog="$(e2e_wait_window 'Design file の保存')" || e2e_fail "no design save dialog"
+  e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
+  xdotool key ctrl+a
+  xdotool type --delay 80 "$1"
+  e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
+  e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
+  e2e_keys "$dialog" Escape
+  e2e_wait_hidden 'Design file の保存' 5 || e2e_fail "the design save dialog stayed open"
+}
+record() { # file column row: the 12-byte record of block (column, row) of the 28-wide house, in hex
+  od -An -tx1 -j $(( ($3 * 28 + $2) * 12 )) -N 12 "$1" | tr -d ' \n'
+}
+printf '★' | xclip -selection clipboard -i || e2e_fail "xclip could not take the clipboard"
+e2e_keys "$design" ctrl+alt+v
+sleep 0.5
+e2e_drag_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)" "$(e2e_block_x 3)" "$(e2e_block_y 2)"
+e2e_expect_block 3 2 255,255,0 "the pasted ★ (slot 5)"
+e2e_expect_block 4 2 255,255,0 "the pasted ★'s second block"
+save_design pasted
+star=0000ffff0200819affff0000
+[ "$(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 3 2)" = "$star" ] || e2e_fail "block (3, 2) holds $(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 3 2), not the pasted ★"
+[ "$(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 4 2)" = "$star" ] || e2e_fail "block (4, 2) is not the ★'s second block"
+[ "$(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 2 2)" = 00006400010020ffffff0000 ] || e2e_fail "the paste reached block (2, 2)"
+e2e_keys "$design" ctrl+z
+e2e_expect_block 3 2 255,255,255 "block (3, 2) after Undo"
+
+# --- A clipboard that holds only a copied file (text/uri-list) imports the file
+printf 'file://%s\r\n' "$E2E_WORK/picture.txt" | xclip -selection clipboard -t text/uri-list -i ||
+  e2e_fail "xclip could not take the clipboard"
+e2e_keys "$design" ctrl+shift+v
+e2e_answer 'ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け' Return || e2e_fail "pasting a copied file over a Design asked nothing"
+e2e_expect_block 2 0 64,64,64 "━ of the copied file"
+e2e_expect_block 9 2 0,0,0 "┛ of the copied file"
+
 echo "e2e text exchange: passed"
