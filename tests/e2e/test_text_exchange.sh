@@ -138,7 +138,7 @@ convert "$E2E_WORK/canvas.png" \( "$out/house-blocks.png" -bordercolor white -bo
 # --- The HTML export, read back: its text is View's, its spans carry the block colours
 export_as 2 'ﾃｷｽﾄ \(Shift_JIS\)' house-view
 e2e_wait_written "$out/house-view.txt" || e2e_fail "the Shift_JIS export of the house was not written"
-export_as 5 'HTML \(色とﾃｷｽﾄ\)' house-page
+export_as 6 'HTML \(色とﾃｷｽﾄ\)' house-page
 e2e_wait_written "$out/house-page.html" || e2e_fail "the HTML export was not written"
 sed -n '/<pre>/,/<\/pre>/p' "$out/house-page.html" | sed '1s/.*<pre>//; $s/<\/pre>.*//' |
   sed 's/<[^>]*>//g; s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&amp;/\&/g' >"$E2E_WORK/page-text"
