@@ -352,6 +352,13 @@ int CharByteLength(const QString &text, int pos)
     return EncodeInto(QString(c), out) < 0 ? int(out.size()) : 0;
 }
 
+int UnitByteLength(char16_t unit)
+{
+    if (unit < 0x80)
+        return 1;
+    return int((EncodeEntry(unit) >> 16) & 0xFF);
+}
+
 std::optional<Unencodable> FindUnencodable(const QString &text)
 {
     QByteArray scratch;

@@ -51,6 +51,10 @@ QString CharacterLabel(const QString &character);
 // 1 or 2, or 0 when it cannot be encoded (or pos is out of range).
 int CharByteLength(const QString &text, int pos);
 
+// Bytes that one UTF-16 unit takes in CP932: 1 or 2, or 0 when it has no code (surrogates
+// included). One table look-up once the unit has been met.
+int UnitByteLength(char16_t unit);
+
 // Length of the code point at pos in QChars (2 for a surrogate pair, else 1).
 int CharQCharLength(const QString &text, int pos);
 

@@ -10,6 +10,8 @@
 #include "windows/common/Window.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
+#include "windows/viewer/ViewerTextBox.h"
+#include "model/LineBytes.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTextBlock>
 
 namespace tess {
 
@@ -53,7 +57,7 @@ TextViewerWindow::TextViewerWindow(Session &session, QWidget *parent)
     buildControls();
     buildMenus();
     const Twips &t = session_.twips;
-    resize(t.toPxX(6540), t.toPxY(5760) + menuBar()->sizeHint().height());
+    resize(t.toPxX(6540), t.toPxY(5760) + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
     TabInReadingOrder(this);
     load();
 }
@@ -96,13 +100,28 @@ void TextViewerWindow::buildControls()
     Check1->setObjectName(QStringLiteral("Check1"));
     PlaceTwips(Check1, t, 3480, 90, 735, 255);
 
-    Text1 = new QPlainTextEdit(client_);
+    Text1 = new ViewerTextBox(client_);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(CellAligned(DesignFont(kMsGothic, 9.75)));
     Text1->installEventFilter(this);
+
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    lblRuler = new QLabel(StatusBar1);
+    lblRuler->setObjectName(QStringLiteral("lblRuler"));
+    lblMode = new QLabel(StatusBar1);
+    lblMode->setObjectName(QStringLiteral("lblMode"));
+    for (QLabel *l : {lblRuler, lblMode})
+        l->setFont(DesignFont(kMsGothic, 9));
+    StatusBar1->addWidget(lblRuler, 1);
+    StatusBar1->addPermanentWidget(lblMode);
+    connect(Text1, &QPlainTextEdit::cursorPositionChanged, this, &TextViewerWindow::updateRuler);
+    connect(Text1->document(), &QTextDocument::contentsChanged, this, &TextViewerWindow::updateRuler);
+    connect(Text1, &ViewerTextBox::overwritingChanged, this, &TextViewerWindow::updateMode);
 
     Line1 = MakeLine(client_, "Line1", QColor(128, 128, 128));
     Line2 = MakeLine(client_, "Line2", Qt::white);
@@ -206,6 +225,28 @@ void TextViewerWindow::load()
         setWindowTitle(QStringLiteral("Text File Viewer"));
     // "&Top" and the Font menu share T in both languages; the menu keeps it.
     YieldAccessKeysToMenus(menuBar(), {Check1});
+    updateRuler();
+    updateMode(false);
+}
+
+void TextViewerWindow::updateRuler()
+{
+    const QTextCursor c = Text1->textCursor();
+    const QTextBlock block = c.block();
+    const int line = block.blockNumber() + 1;
+    const int column = BytesBefore(block.text(), c.positionInBlock()) + 1;
+    const int bytes = Text1->lineBytes(block);
+    lblRuler->setText(session_.modes.japanese()
+                          ? QStringLiteral("行 %1\u3000桁 %2\u3000%3 バイト").arg(line).arg(column).arg(bytes)
+                          : QStringLiteral("Line %1  Col %2  %3 bytes").arg(line).arg(column).arg(bytes));
+}
+
+void TextViewerWindow::updateMode(bool overwriting)
+{
+    if (session_.modes.japanese())
+        lblMode->setText(overwriting ? QStringLiteral("上書き") : QStringLiteral("挿入"));
+    else
+        lblMode->setText(overwriting ? QStringLiteral("Overwrite") : QStringLiteral("Insert"));
 }
 
 void TextViewerWindow::applyStoredRectangle()
@@ -250,6 +291,10 @@ bool TextViewerWindow::event(QEvent *event)
     const bool done = QMainWindow::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         fitFrameOnce();
+    // The rules follow the window's width even when the status line leaves the client
+    // area no height (it then gets no resize of its own).
+    if (event->type() == QEvent::Resize)
+        layoutClient();
     return done;
 }
 
@@ -311,7 +356,17 @@ bool TextViewerWindow::eventFilter(QObject *watched, QEvent *event)
 
 QString TextViewerWindow::text() const { return TextOf(Text1); }
 
-void TextViewerWindow::setText(const QString &text) { SetTextOf(Text1, text); }
+void TextViewerWindow::setText(const QString &text)
+{
+    SetTextOf(Text1, text);
+    Text1->setExpectedBytes(-1);
+}
+
+void TextViewerWindow::setDesignText(const QString &text, int xSize)
+{
+    SetTextOf(Text1, text);
+    Text1->setExpectedBytes(xSize);
+}
 
 void TextViewerWindow::undo() { Text1->undo(); }
 
@@ -336,11 +391,12 @@ void TextViewerWindow::copy()
 void TextViewerWindow::paste()
 {
     const QString pasted = ToBoxText(QGuiApplication::clipboard()->text());
+    if (!pasted.isEmpty()) {
+        Text1->typeText(pasted); // in overwrite mode character by character
+        return;
+    }
     QTextCursor c = Text1->textCursor();
-    if (pasted.isEmpty())
-        c.removeSelectedText();
-    else
-        c.insertText(pasted);
+    c.removeSelectedText();
     Text1->setTextCursor(c);
 }
 
@@ -419,7 +475,7 @@ void SetViewerText(Session &session, const QString &text)
         const BusyCursor busy; // loading reads the settings and builds the window
         w = ShowViewer(session);
     }
-    w->setText(text);
+    w->setDesignText(text, session.ws.design.XSize);
 }
 
 } // namespace tess

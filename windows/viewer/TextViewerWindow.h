@@ -2,6 +2,8 @@
 // The Text File Viewer frmTextEdit: a small plain-text editor for the text of a Design,
 // with a tool strip, a font size list and three fonts. Its place, size and font size are
 // kept in the settings file between uses.
+#include "windows/viewer/ViewerTextBox.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -14,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 
 namespace tess {
 
@@ -37,10 +40,13 @@ public:
 
     // The whole text, CR LF line ends.
     QString text() const;
+    // A text of its own (a file): the lines are measured against the first line's bytes.
     void setText(const QString &text);
+    // A Design's text: every line should be xSize bytes.
+    void setDesignText(const QString &text, int xSize);
 
     // The text box that find and replace works on.
-    QPlainTextEdit *textBox() const { return Text1; }
+    ViewerTextBox *textBox() const { return Text1; }
 
     // The edit commands of the Edit menu.
     void undo();
@@ -68,6 +74,8 @@ private:
     void layoutClient();
     void writeSettings();
     void openReplace();
+    void updateRuler();
+    void updateMode(bool overwriting);
 
     Session &session_;
     QSize wantedOuter_; // the stored outer size, applied again once the frame is known
@@ -81,9 +89,14 @@ private:
     QCheckBox *Check1 = nullptr;
     QPushButton *Command4 = nullptr;
     QPushButton *Command5 = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
+    ViewerTextBox *Text1 = nullptr;
     QFrame *Line1 = nullptr;
     QFrame *Line2 = nullptr;
+    // The status line under the text: the caret's line, byte column and line bytes, and
+    // whether typing inserts or overwrites.
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *lblRuler = nullptr;
+    QLabel *lblMode = nullptr;
 
     QMenu *menuFile = nullptr;
     QAction *menuOpen = nullptr;
