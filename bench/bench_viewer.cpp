@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -264,6 +266,123 @@ void BM_QStringReplaceAndOneEditFloor(benchmark::State &state)
         c.insertText(all);
     }
 }
+
+// --- Interactions at any size: Find Next and a key press in a text of 10 KB or 10 MB.
+
+// Lines of six stretches of ten characters, each beginning with ◆: from any ◆ the next
+// match is ten characters away.
+QString TenApart(qsizetype bytes)
+{
+    QString stretch = QStringLiteral("◆あいうえおabcd");
+    QString line;
+    for (int k = 0; k < 6; ++k)
+        line += stretch;
+    line += QStringLiteral("\r\n");
+    QString text;
+    for (qsizetype n = 0; n < bytes; n += 6 * 16 + 2)
+        text += line;
+    return text;
+}
+
+struct FindBench : Bench {
+    ReplaceDialog *dialog = nullptr;
+    QPlainTextEdit *box = nullptr;
+    int middle = 0;
+    explicit FindBench(qsizetype n)
+    {
+        session.hooks.setViewerText(QString());
+        viewer()->setText(TenApart(n));
+        viewer()->show();
+        box = viewer()->textBox();
+        dialog = ShowReplace(session);
+        dialog->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("◆"));
+        // A ◆ in the middle of the text; the caret is put just after it before each press.
+        const QString all = BoxText(box);
+        middle = int(all.indexOf(u'◆', all.size() / 2)) + 1;
+        QApplication::processEvents();
+    }
+    void caretToMiddle()
+    {
+        QTextCursor c = box->textCursor();
+        c.setPosition(middle);
+        box->setTextCursor(c);
+    }
+};
+
+// Find Next, letter case ignored, from the caret to the match ten characters on.
+void BM_FindNextTenCharactersAway(benchmark::State &state)
+{
+    FindBench b(state.range(0));
+    for (auto _ : state) {
+        b.caretToMiddle();
+        b.dialog->findNext();
+    }
+    if (b.box->textCursor().selectionStart() != b.middle + 9 || b.box->textCursor().selectedText() != u"◆")
+        state.SkipWithError("Find Next did not select the next match");
+}
+
+// Its floor: the same caret move and the same selection made directly, with no search.
+void BM_SelectTenCharactersAwayFloor(benchmark::State &state)
+{
+    FindBench b(state.range(0));
+    for (auto _ : state) {
+        b.caretToMiddle();
+        QTextCursor c = b.box->textCursor();
+        c.setPosition(b.middle + 9);
+        c.setPosition(b.middle + 10, QTextCursor::KeepAnchor);
+        b.box->setTextCursor(c);
+        b.box->setFocus();
+    }
+}
+
+// Typing a character and taking it back in the middle of the text, with the ruler and the
+// margin marks kept up to date and the box repainted.
+void TypeAndTakeBack(benchmark::State &state, QPlainTextEdit *box)
+{
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    for (auto _ : state) {
+        QApplication::sendEvent(box, &x);
+        box->viewport()->repaint();
+        QApplication::sendEvent(box, &back);
+        box->viewport()->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void BM_KeyPressWithRuler(benchmark::State &state)
+{
+    FindBench b(state.range(0));
+    b.caretToMiddle();
+    TypeAndTakeBack(state, b.box);
+    if (b.viewer()->findChild<QLabel *>("lblRuler")->text().isEmpty())
+        state.SkipWithError("no ruler");
+}
+
+// Its floor: a plain text box set up as the viewer's, the same text, no ruler, no marks.
+void BM_KeyPressBareBoxFloor(benchmark::State &state)
+{
+    FindBench b(state.range(0));
+    QPlainTextEdit bare;
+    bare.setFont(b.box->font());
+    bare.setLineWrapMode(b.box->lineWrapMode());
+    bare.setHorizontalScrollBarPolicy(b.box->horizontalScrollBarPolicy());
+    bare.setVerticalScrollBarPolicy(b.box->verticalScrollBarPolicy());
+    bare.resize(b.box->size());
+    bare.setPlainText(BoxText(b.box));
+    bare.show();
+    QTextCursor c = bare.textCursor();
+    c.setPosition(b.middle);
+    bare.setTextCursor(c);
+    QApplication::processEvents();
+    TypeAndTakeBack(state, &bare);
+}
+
+#define TWO_SIZES ->Arg(10 << 10)->Arg(10 << 20)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_FindNextTenCharactersAway) TWO_SIZES;
+BENCHMARK(BM_SelectTenCharactersAwayFloor) TWO_SIZES;
+BENCHMARK(BM_KeyPressWithRuler) TWO_SIZES;
+BENCHMARK(BM_KeyPressBareBoxFloor) TWO_SIZES;
 
 #define TEXT_SIZES ->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ViewerOpenFile) TEXT_SIZES;

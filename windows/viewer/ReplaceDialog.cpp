@@ -141,7 +141,7 @@ void ReplaceDialog::findNext()
     const QTextCursor c = box->textCursor();
     const int from = c.selectionEnd(); // the first character after the selection or the caret
     const QString needle = TrimHalfWidthSpaces(Text1->text());
-    const int at = search::FindFrom(BoxText(box), needle, from, Check1->isChecked());
+    const int at = search::FindInDocument(*box->document(), needle, from, Check1->isChecked());
     if (at < 0) {
         if (session_.messages)
             session_.messages->inform(this, kSearchTitle, kSearchEnded);
