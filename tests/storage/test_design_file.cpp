@@ -1,4 +1,5 @@
 #include "storage/AtomicFile.h"
+#include "storage/Crc32.h"
 #include "storage/DesignFile.h"
 #include "storage/ProfileFile.h"
 
@@ -33,6 +34,18 @@ protected:
 };
 
 } // namespace
+
+// The check key is read by other copies of the program: its sum must stay the CRC-32 of zip
+// and PNG (the published check value, and a sum over bytes of every value).
+TEST(DesignRecordTest, CheckKeySumIsTheCrc32OfZip)
+{
+    EXPECT_EQ(Crc32(QByteArray()), 0u);
+    EXPECT_EQ(Crc32(QByteArray("123456789")), 0xCBF43926u);
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    EXPECT_EQ(Crc32(all), 0x29058C73u);
+}
 
 TEST(DesignRecordTest, BlocksBecomeTwelveByteRecords)
 {
