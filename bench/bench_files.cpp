@@ -199,6 +199,32 @@ void BM_MemcpyRecordBytesFloor(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * from.size());
 }
 
+// The floor of the records: one pass that reads each of the blocks (kind, the glyph's first
+// unit, colour) and writes a 12-byte record for it into a fresh buffer, as DesignRecords
+// returns one, with the unit itself in place of its CP932 bytes (no look-up).
+void BM_ReadBlocksWriteRecordsFloor(benchmark::State &state)
+{
+    const Design d = SquareDesign(int(state.range(0)));
+    for (auto _ : state) {
+        QByteArray out(qsizetype(d.DesignBlocks.size()) * 12, Qt::Uninitialized);
+        char *p = out.data();
+        for (const Block &b : d.DesignBlocks) {
+            const quint16 unit = b.glyph.isEmpty() ? 0 : b.glyph.front().unicode();
+            const quint16 kind = quint16(b.kind), length = 2, pad = 0;
+            std::memcpy(p, &pad, 2);
+            std::memcpy(p + 2, &kind, 2);
+            std::memcpy(p + 4, &length, 2);
+            std::memcpy(p + 6, &unit, 2);
+            std::memcpy(p + 8, &b.colour, 4);
+            p += 12;
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * d.BlockCount() * 12);
+}
+BENCHMARK(BM_ReadBlocksWriteRecordsFloor)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMicrosecond);

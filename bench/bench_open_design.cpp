@@ -24,6 +24,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <zlib.h>
 #include <cstdlib>
 
 using namespace tess;
@@ -107,8 +111,9 @@ void BM_OpenFromDialogToPaintedCanvas(benchmark::State &state)
 }
 BENCHMARK(BM_OpenFromDialogToPaintedCanvas)->Arg(9)->Arg(25)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond);
 
-// The floor of an open: both files read with one call each, and one pass that writes every
-// pixel of a picture the size of the canvas the open shows.
+// The floor of an open: both files read with one call each, zlib's CRC-32 over the records
+// (the check key), every 12-byte record decoded into its fields, and one pass that writes
+// every pixel of a picture the size of the canvas the open shows.
 void BM_ReadFilesAndOnePassFloor(benchmark::State &state)
 {
     const int side = int(state.range(0));
@@ -121,11 +126,26 @@ void BM_ReadFilesAndOnePassFloor(benchmark::State &state)
     const QString info = JoinName(b.session.paths.InformationFolder, QStringLiteral("full"));
     const QString record = JoinName(b.session.paths.DesignFolder, QStringLiteral("full"));
     QImage picture(canvas, QImage::Format_RGB32); // made once: the pass, not the page faults
+    struct Fields {
+        quint16 kind, length, code;
+        quint32 colour;
+    };
+    std::vector<Fields> fields(size_t(side) * size_t(side));
     for (auto _ : state) {
         QFile i(info), r(record);
         i.open(QIODevice::ReadOnly);
         r.open(QIODevice::ReadOnly);
         const QByteArray infoBytes = i.readAll(), bytes = r.readAll();
+        benchmark::DoNotOptimize(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()), z_size_t(bytes.size())));
+        for (qsizetype at = 0, n = 0; at + 12 <= bytes.size(); at += 12, ++n) {
+            const char *rec = bytes.constData() + at;
+            Fields &f = fields[size_t(n) % fields.size()];
+            std::memcpy(&f.kind, rec + 2, 2);
+            std::memcpy(&f.length, rec + 4, 2);
+            std::memcpy(&f.code, rec + 6, 2);
+            std::memcpy(&f.colour, rec + 6 + qMin(int(f.length), 2), 4);
+        }
+        benchmark::DoNotOptimize(fields.data());
         // One pass: every pixel written once, a row at a time, in a colour from the records.
         const quint32 colour = bytes.size() > 8 ? quint32(quint8(bytes[8])) : 0;
         for (int y = 0; y < picture.height(); ++y) {

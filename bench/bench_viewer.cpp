@@ -8,6 +8,7 @@
 #include "storage/TextFile.h"
 #include "windows/viewer/TextViewerWindow.h"
 
+#include "model/Cp932.h"
 #include "storage/AtomicFile.h"
 #include "windows/common/FileList.h"
 #include "windows/common/TextLines.h"
@@ -222,6 +223,31 @@ void BM_WriteFsyncFloor(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * b.bytes.size());
 }
 
+// The floor of the save as it is: the text copied out of the document, encoded in one go
+// into CR LF CP932 bytes and the file's CR LF added, written to a file and flushed.
+void BM_CopyEncodeWriteFsyncFloor(benchmark::State &state)
+{
+    FileBench b(state.range(0));
+    b.viewer()->setText(b.text);
+    const QByteArray path = b.dir.filePath(QStringLiteral("plain")).toLocal8Bit();
+    QByteArray bytes;
+    for (auto _ : state) {
+        const QString raw = b.viewer()->textBox()->document()->toRawText();
+        const bool encoded = cp932::EncodeLines(raw, bytes);
+        bytes.append("\r\n");
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool ok = encoded && fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+                        ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            state.SkipWithError("write failed");
+    }
+    if (bytes != b.bytes)
+        state.SkipWithError("the floor wrote other bytes than the save");
+    state.SetBytesProcessed(state.iterations() * b.bytes.size());
+}
+
 // Replace All where every character of every line matches: lines of 64 あ.
 QString AllMatching(qsizetype bytes)
 {
@@ -389,6 +415,7 @@ BENCHMARK(BM_ViewerOpenFile) TEXT_SIZES;
 BENCHMARK(BM_BareSetPlainTextFloor) TEXT_SIZES;
 BENCHMARK(BM_ViewerSaveFile) TEXT_SIZES;
 BENCHMARK(BM_WriteFsyncFloor) TEXT_SIZES;
+BENCHMARK(BM_CopyEncodeWriteFsyncFloor) TEXT_SIZES;
 BENCHMARK(BM_ReplaceAllEveryCharacter) TEXT_SIZES;
 BENCHMARK(BM_QStringReplaceAndOneEditFloor) TEXT_SIZES;
 
