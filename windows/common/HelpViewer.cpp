@@ -127,6 +127,7 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
         item->setData(Qt::UserRole, k.keyword);
     }
     cmdBack->setEnabled(false);
+    PaintOnceWhenActivated(this);
 }
 
 void HelpViewer::showTopic(const QString &id)

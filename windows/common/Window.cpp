@@ -2,10 +2,12 @@
 
 #include "windows/common/Twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -158,6 +160,34 @@ void CloseOnEscape(QWidget *window)
 {
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(esc, &QShortcut::activated, window, &QWidget::close);
+}
+
+namespace {
+// Item views repaint their whole viewport on every change of activation, whatever their
+// colours: with the colours the same either way, there is nothing to repaint.
+class SameLookOnActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    }
+};
+} // namespace
+
+void PaintOnceWhenActivated(QWidget *window)
+{
+    QPalette p = window->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        p.setBrush(QPalette::Inactive, r, p.brush(QPalette::Active, r));
+    }
+    window->setPalette(p);
+    auto *filter = new SameLookOnActivation(window);
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+        view->installEventFilter(filter);
 }
 
 } // namespace tess

@@ -47,6 +47,13 @@ void TabInReadingOrder(QWidget *window);
 // Esc closes the window, for windows whose Esc has no other meaning.
 void CloseOnEscape(QWidget *window);
 
+// The window shows the same colours active or not, and its lists and tables are not
+// repainted when it becomes active or inactive (they would look the same). An X server
+// activates a new window after its first paint: a window with many cells to paint (the
+// character map, the help keyword list) would otherwise be painted twice as it opens. Call
+// it once the window's controls are made.
+void PaintOnceWhenActivated(QWidget *window);
+
 // A control with its caption and its objectName, by which the code and the tests find it.
 template <class W> W *MakeNamed(QWidget *parent, const char *name, const QString &caption)
 {

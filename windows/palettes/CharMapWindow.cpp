@@ -91,6 +91,7 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
     lstRows->setCurrentRow(0);
     CloseOnEscape(this);
     TabInReadingOrder(this);
+    PaintOnceWhenActivated(this);
 }
 
 const CharMapEntry *CharMapWindow::entryAt(int tableRow, int column) const

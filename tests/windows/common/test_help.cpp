@@ -2,6 +2,7 @@
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/HelpViewer.h"
 #include "windows/common/Session.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -118,6 +119,23 @@ TEST_F(HelpTest, KeywordSearchOpensWithAnEmptyBox)
     EXPECT_EQ(v->stkPages->currentIndex(), 1);
     for (int i = 0; i < v->lstKeywords->count(); ++i)
         EXPECT_FALSE(v->lstKeywords->item(i)->isHidden());
+}
+
+// The keyword list of a long document is most of what the opening paints: once, not again
+// when the window becomes active.
+TEST_F(HelpTest, KeywordWindowIsPaintedOncePerOpening)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        testing::PaintCounter counter;
+        help.request(&owner, HelpCommand::Keyword, 0);
+        HelpViewer *v = viewer();
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(testing::ShowAsOnX(v));
+        EXPECT_EQ(counter.of(v->lstKeywords->viewport()), 1) << "opening " << opening;
+        EXPECT_EQ(counter.paintedAgain(v, v->txtKeyword).toStdString(), "") << "opening " << opening;
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(HelpTest, TypingAKeywordAndEnterOpensItsTopic)

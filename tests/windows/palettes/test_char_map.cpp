@@ -4,6 +4,7 @@
 #include "windows/palettes/CharMapData.h"
 #include "windows/palettes/CharMapWindow.h"
 #include "tests/support/FocusChain.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QClipboard>
 #include <QPointer>
@@ -175,6 +176,27 @@ TEST_F(PalettesTest, CharacterMapTabsInReadingOrderF1AsksForItsTopicAndEscCloses
     key(map->txtSearch, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(map.isNull());
+}
+
+} // namespace tess::testing
+
+namespace tess::testing {
+
+// Painting the map in full takes longer than anything else its opening does: every opening
+// paints it once, not once for the expose and again when the window becomes active.
+TEST_F(PalettesTest, CharacterMapIsPaintedOncePerOpening)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        PaintCounter counter;
+        session.hooks.openCharMap();
+        auto *w = window<CharMapWindow>(names::CharMap);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(ShowAsOnX(w));
+        EXPECT_EQ(counter.of(w->tblChars->viewport()), 1) << "opening " << opening;
+        EXPECT_EQ(counter.paintedAgain(w, QApplication::focusWidget()).toStdString(), "") << "opening " << opening;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace tess::testing
