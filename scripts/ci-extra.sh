@@ -20,9 +20,10 @@ bash "$root/scripts/unprivileged-tests.sh" "$root/build-asan"
 echo "== fuzzing"
 TESS_FUZZ_DIR="$root/build-fuzz" bash "$root/scripts/fuzz.sh" "${TESS_FUZZ_SECONDS:-15}"
 
-echo "== benchmarks, one short repetition each: one that crashes or reports an error fails CI"
-benchdir="$root/build"
-bash "$root/scripts/build.sh" "$benchdir"
+echo "== benchmarks from a Release build (-O2, as Debian builds), one short repetition each: one that crashes or reports an error fails CI"
+benchdir="$root/build-release"
+bash "$root/scripts/build.sh" "$benchdir" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DTESS_TESTS=OFF ${TESS_CMAKE_ARGS:-}
 for b in "$benchdir"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   name="$(basename "$b")"
@@ -33,3 +34,6 @@ for b in "$benchdir"/bench/bench_*; do
   fi
   echo "-- $name ok"
 done
+
+echo "== each goal's ratio to its floor, same run (short runs on a small machine: a guide, not a verdict)"
+TESS_BENCH_QUICK=1 bash "$root/scripts/bench-ratios.sh" "$benchdir"
