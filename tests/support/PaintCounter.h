@@ -8,7 +8,8 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QStringList>
-#include <QTest>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QVector>
 #include <QWidget>
 
@@ -57,14 +58,24 @@ private:
 
 // Waits for window's first paint, then lets it become inactive and active again as an X
 // server's window manager makes it, and waits for what that paints.
+inline void ProcessEventsFor(int ms)
+{
+    const QDeadlineTimer until(ms);
+    while (!until.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 inline bool ShowAsOnX(QWidget *window)
 {
-    if (!QTest::qWaitForWindowExposed(window))
+    const QDeadlineTimer limit(5000);
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (limit.hasExpired())
         return false;
-    QTest::qWait(20);
+    ProcessEventsFor(20);
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(window);
-    QTest::qWait(50);
+    ProcessEventsFor(50);
     return true;
 }
 
