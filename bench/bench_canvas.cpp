@@ -1,5 +1,6 @@
 // The canvas of the largest design, offscreen: a full repaint of the widget, and the
 // move handler while a Shift run is being dragged (with the repaint it causes).
+#include "bench/DesignWindowBench.h"
 #include "bench/WidgetBench.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Messages.h"
@@ -22,29 +23,16 @@ using namespace tess;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    ScriptedMessages messages;
-    Session session;
-    CanvasMode mode;
-    std::unique_ptr<DesignWindow> window;
-    CanvasWidget *canvas = nullptr;
-
+struct Fixture : OpenedDesignWindow {
     Fixture()
+        : OpenedDesignWindow([](Design &d) {
+              CreateEmptyDesign(d, 99, 99);
+              for (int r = 0; r < 99; ++r) {
+                  for (int c = 0; c < 99; ++c)
+                      d.at(c, r) = Block{BLOCK_HALF, QStringLiteral("A"), Colour((r * 131 + c * 17) & 0xFFFFFF)};
+              }
+          })
     {
-        session.messages = &messages;
-        session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
-        Design &d = session.ws.design;
-        CreateEmptyDesign(d, 99, 99);
-        for (int r = 0; r < 99; ++r) {
-            for (int c = 0; c < 99; ++c)
-                d.at(c, r) = Block{BLOCK_HALF, QStringLiteral("A"), Colour((r * 131 + c * 17) & 0xFFFFFF)};
-        }
-        window = std::make_unique<DesignWindow>(session, mode);
-        window->showOpenedDesign();
-        window->show();
-        canvas = qobject_cast<CanvasWidget *>(window->canvasWidget());
-        QApplication::processEvents();
     }
 
     void send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,

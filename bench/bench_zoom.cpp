@@ -1,6 +1,7 @@
 // The canvas of the largest design at every zoom, offscreen: the repaint of what the frame
 // shows beside a blit of a picture of that size, the same with Show Characters beside drawing
 // the same lines of text alone, and the memory the canvas holds at 40 x 80.
+#include "bench/DesignWindowBench.h"
 #include "bench/WidgetBench.h"
 #include "model/CanvasMode.h"
 #include "model/Cp932.h"
@@ -27,38 +28,25 @@ using namespace tess;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    ScriptedMessages messages;
-    Session session;
-    CanvasMode mode;
-    std::unique_ptr<DesignWindow> window;
-    CanvasWidget *canvas = nullptr;
-
+struct Fixture : OpenedDesignWindow {
+    // Rows of a half-width letter and a full-width pair, in many colours light and dark.
     Fixture()
+        : OpenedDesignWindow([](Design &d) {
+              CreateEmptyDesign(d, 99, 99);
+              for (int r = 0; r < 99; ++r) {
+                  for (int c = 0; c < 99; ++c) {
+                      const Colour colour = Colour((r * 131 + c * 17) & 0xFF) | (Colour((c * 29) & 0xFF) << 8) |
+                                            (Colour((r * 7) & 0xFF) << 16);
+                      if (c % 3 == 0 || c == 98)
+                          d.at(c, r) = Block{BLOCK_HALF, QStringLiteral("A"), colour};
+                      else
+                          d.at(c, r) = Block{BLOCK_FULL, QStringLiteral("あ"), colour};
+                  }
+                  for (int c = 1; c + 1 < 99; c += 3)
+                      d.at(c + 1, r).colour = d.at(c, r).colour;
+              }
+          })
     {
-        session.messages = &messages;
-        session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
-        Design &d = session.ws.design;
-        CreateEmptyDesign(d, 99, 99);
-        // Rows of a half-width letter and a full-width pair, in many colours light and dark.
-        for (int r = 0; r < 99; ++r) {
-            for (int c = 0; c < 99; ++c) {
-                const Colour colour = Colour((r * 131 + c * 17) & 0xFF) | (Colour((c * 29) & 0xFF) << 8) |
-                                      (Colour((r * 7) & 0xFF) << 16);
-                if (c % 3 == 0 || c == 98)
-                    d.at(c, r) = Block{BLOCK_HALF, QStringLiteral("A"), colour};
-                else
-                    d.at(c, r) = Block{BLOCK_FULL, QStringLiteral("あ"), d.at(c - (c % 3 == 2), r).colour};
-            }
-            for (int c = 1; c + 1 < 99; c += 3)
-                d.at(c + 1, r).colour = d.at(c, r).colour;
-        }
-        window = std::make_unique<DesignWindow>(session, mode);
-        window->showOpenedDesign();
-        window->show();
-        canvas = qobject_cast<CanvasWidget *>(window->canvasWidget());
-        QApplication::processEvents();
     }
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }

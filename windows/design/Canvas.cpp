@@ -288,9 +288,7 @@ void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, i
     const int bw = qMax(1, blockWidth), bh = 2 * bw;
     const bool grid = bw >= kGridFromWidth;
     const int pw = picture.width(), ph = picture.height();
-    const auto sample = [&](int mx, int my) -> QRgb {
-        return mx < pw && my < ph ? reinterpret_cast<const QRgb *>(picture.constScanLine(my))[mx] : 0xFFFFFFFFu;
-    };
+    const QRgb white = 0xFFFFFFFFu;
     const int w = view.width();
     for (int y = 0; y < view.height(); ++y) {
         const int vy = view.top() + y;
@@ -303,14 +301,18 @@ void WriteScaledPicture(QImage &out, const QRect &view, const QImage &picture, i
             continue;
         }
         const int my = gridRow ? 20 * row : 20 * row + 10;
+        const QRgb *src = vy >= 0 && my < ph ? reinterpret_cast<const QRgb *>(picture.constScanLine(my)) : nullptr;
+        const auto at = [&](int mx) { return src && mx >= 0 && mx < pw ? src[mx] : white; };
         int c = view.left() / bw, wx = view.left() % bw;
         for (int x = 0; x < w; ++c, wx = 0) {
             if (grid && wx == 0) {
-                line[x++] = sample(10 * c, my);
+                line[x++] = at(10 * c);
                 wx = 1;
             }
             const int run = qMin(bw - wx, w - x);
-            std::fill(line + x, line + x + run, sample(10 * c + 5, my));
+            const QRgb colour = at(10 * c + 5);
+            for (QRgb *p = line + x, *end = line + x + run; p < end; ++p)
+                *p = colour;
             x += run;
         }
     }

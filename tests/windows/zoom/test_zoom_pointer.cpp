@@ -349,6 +349,35 @@ TEST_F(Zoomed, LabelAndPartPreviewShowTheirCharactersInTheirCells)
     EXPECT_EQ(ink(preview->grab().toImage(), QRect(0, 0, 20, 40)), 0);
 }
 
+// The check markers point at the same model point at every zoom, and keep it when the zoom
+// changes while they are shown; at actual size they stand where they always stood.
+TEST_F(Zoomed, CheckMarkersPointAtTheSameBlockAtEveryZoom)
+{
+    for (const auto &[col, name] : {std::pair{3, "imgL"}, std::pair{10, "imgR"}}) {
+        for (int zoom : {10, 3, 20, 40}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(zoom));
+            open(zoom, 12, 3);
+            session.ws.design.at(col, 1) = Block{BLOCK_FULL, QStringLiteral("あ"), 0};
+            window->findChild<QPushButton *>(QStringLiteral("Command7"))->click();
+            auto *marker = window->findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_TRUE(marker->isVisibleTo(window));
+            // The tip: 2 pixels in from the pointing side, 16 down.
+            const bool left = QLatin1String(name) == QLatin1String("imgL");
+            const QPoint tip = marker->pos() + QPoint(left ? 2 : 30, 16);
+            const QPointF model = canvas()->toModel(QPointF(tip));
+            const QPointF want(left ? col * 10 + 15 : col * 10 + 7, 20 + 12);
+            EXPECT_LE(qAbs(model.x() - want.x()), 10.0 / zoom + 0.001);
+            EXPECT_LE(qAbs(model.y() - want.y()), 10.0 / zoom + 0.001);
+            if (zoom == 10)
+                EXPECT_EQ(marker->pos(), left ? QPoint(col * 10 + 13, 16) : QPoint(col * 10 - 23, 16));
+            action("menuZoomIn")->trigger();
+            const QPointF after = canvas()->toModel(QPointF(marker->pos() + QPoint(left ? 2 : 30, 16)));
+            EXPECT_LE(qAbs(after.x() - want.x()), 10.0 + 0.001) << "after zooming in";
+            EXPECT_EQ(PixelToRow(after.y()), 1);
+        }
+    }
+}
+
 // The zoom commands step through the sizes, stop at the ends, and the size is kept.
 TEST_F(Zoomed, ZoomCommandsStepAndTheSizeIsKept)
 {
