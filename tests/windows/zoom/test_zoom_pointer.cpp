@@ -403,6 +403,34 @@ TEST_F(Zoomed, ZoomCommandsStepAndTheSizeIsKept)
     EXPECT_EQ(canvas()->blockWidth(), 10);
 }
 
+// The keys of the View menu reach their commands from the window, with the focus anywhere.
+TEST_F(Zoomed, ZoomKeysWork)
+{
+    open(kActualBlockWidth, 99, 99);
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->findChild<QLineEdit *>(QStringLiteral("txtX"))->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int width;
+    } keys[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, 15}, {Qt::Key_Plus, Qt::ControlModifier, 20},
+        {Qt::Key_Minus, Qt::ControlModifier, 15}, {Qt::Key_0, Qt::ControlModifier, 10},
+        {Qt::Key_9, Qt::ControlModifier, -1}, // Fit: whatever this screen gives, never more than actual size here
+    };
+    for (const auto &k : keys) {
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.mods);
+        if (k.width > 0)
+            EXPECT_EQ(canvas()->blockWidth(), k.width) << k.key;
+        else
+            EXPECT_LT(canvas()->blockWidth(), 10);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    EXPECT_TRUE(canvas()->showsGlyphs());
+}
+
 // Ctrl + wheel zooms and the block under the pointer stays under it; without Ctrl it does not zoom.
 TEST_F(Zoomed, CtrlWheelKeepsTheBlockUnderThePointer)
 {
