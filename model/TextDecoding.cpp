@@ -294,10 +294,11 @@ DecodedText Auto(const QByteArray &bytes)
 
 } // namespace
 
-QString DecodedText::encodingName() const
+QString EncodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Auto:
+        return QString();
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::ShiftJis:
@@ -305,9 +306,16 @@ QString DecodedText::encodingName() const
     case TextEncoding::EucJp:
         return QStringLiteral("EUC-JP");
     case TextEncoding::Utf16:
-        return bigEndian ? QStringLiteral("UTF-16BE") : QStringLiteral("UTF-16LE");
+        return QStringLiteral("UTF-16");
     }
     return QString();
+}
+
+QString DecodedText::encodingName() const
+{
+    if (encoding == TextEncoding::Utf16)
+        return bigEndian ? QStringLiteral("UTF-16BE") : QStringLiteral("UTF-16LE");
+    return EncodingName(encoding);
 }
 
 QByteArray DetectedCharset(const QByteArray &bytes)

@@ -29,6 +29,9 @@ struct DecodedText {
 
 DecodedText DecodeText(const QByteArray &bytes, TextEncoding encoding = TextEncoding::Auto);
 
+// "UTF-8", "Shift_JIS", "EUC-JP" or "UTF-16"; empty for Auto.
+QString EncodingName(TextEncoding encoding);
+
 // The name the charset detector gives the bytes ("SHIFT_JIS", "EUC-JP", "UTF-8", ...), or
 // empty when it gives none. Its other answers mean nothing for Japanese text: it calls some
 // CP932 with NEC and IBM rows ISO-8859-1, and short texts unknown.

@@ -209,6 +209,21 @@ e2e_click_block() {
   e2e_click_px "$E2E_DESIGN" $((60 / E2E_TPP + $1 * 10 + 5)) $((E2E_MENUBAR + 480 / E2E_TPP + $2 * 20 + 10))
 }
 
+# e2e_save_design NAME: File > Save Design file under NAME in the design file dialog, which is
+# then closed; fails unless the record file is written.
+e2e_save_design() {
+  local dialog
+  e2e_keys "$E2E_DESIGN" alt+f s
+  dialog="$(e2e_wait_window 'Design file の保存')" || e2e_fail "no design save dialog"
+  e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
+  xdotool key ctrl+a
+  xdotool type --delay 80 "$1"
+  e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
+  e2e_wait_written "$E2E_PROG_DIR/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
+  e2e_keys "$dialog" Escape
+  e2e_wait_hidden 'Design file の保存' 5 || e2e_fail "the design save dialog stayed open"
+}
+
 # e2e_design_button X W: a click on the design window's tool button at X twips, W twips wide.
 e2e_design_button() {
   e2e_click_px "$E2E_DESIGN" $(( ($1 + $2 / 2) / E2E_TPP )) $((E2E_MENUBAR + (90 + 150) / E2E_TPP))

@@ -26,18 +26,6 @@ rec_blue_full_a() { printf '\x00\x00\xff\xff\x02\x00\x82\xa0\x00\x00\xff\x00'; }
 rec_navy_a() { printf '\x00\x00\x00\x00\x01\x00\x41\x00\x00\x80\x00\x00'; }
 empties() { for _ in $(seq "$1"); do rec_empty; done; }
 
-save_design() { # name
-  local dialog
-  e2e_keys "$design" alt+f s
-  dialog="$(e2e_wait_window 'Design file の保存')" || e2e_fail "no design save dialog"
-  e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
-  xdotool key ctrl+a
-  xdotool type --delay 80 "$1"
-  e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
-  e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
-  e2e_keys "$dialog" Escape
-  e2e_wait_hidden 'Design file の保存' 5 || e2e_fail "the design save dialog stayed open"
-}
 
 e2e_start_xvfb
 e2e_start_program
@@ -124,7 +112,7 @@ sleep 0.5
 e2e_screenshot_area parts-placed "$design" "$palette"
 
 # The part landed with its top-left block at (4, 2).
-save_design placed
+e2e_save_design placed
 {
   rec_empty; rec_blue_full_a; rec_blue_full_a; rec_navy_a; empties 6
   rec_empty; rec_navy_a; empties 8
@@ -137,7 +125,7 @@ cmp "$E2E_WORK/expected-placed" "$prog/ﾃﾞｻﾞｲﾝ/placed" || e2e_fail "t
 # took no snapshot.
 e2e_keys "$design" ctrl+z
 sleep 0.3
-save_design undone
+e2e_save_design undone
 {
   rec_empty; rec_blue_full_a; rec_blue_full_a; rec_navy_a; empties 6
   rec_empty; rec_navy_a; empties 8

@@ -149,18 +149,6 @@ grep -q '<span style="background-color: #800000">■■■■■■■</span>' "
 grep -q 'IPAGothic' "$out/house-page.html" || e2e_fail "the HTML page names no Japanese fixed-pitch font"
 
 # --- Paste Text into Design, then a drop at block (3, 2): the records of that block say so
-save_design() { # name
-  local dialog
-  e2e_keys "$design" alt+f s
-  dialog="$(e2e_wait_window 'Design file の保存')" || e2e_fail "no design save dialog"
-  e2e_click_twips "$dialog" $((120 + 1000)) $((3240 + 165)) # the name box
-  xdotool key ctrl+a
-  xdotool type --delay 80 "$1"
-  e2e_click_twips "$dialog" $((6480 + 600)) $((3240 + 175)) # Save
-  e2e_wait_written "$prog/ﾃﾞｻﾞｲﾝ/$1" || e2e_fail "the design $1 was not saved"
-  e2e_keys "$dialog" Escape
-  e2e_wait_hidden 'Design file の保存' 5 || e2e_fail "the design save dialog stayed open"
-}
 record() { # file column row: the 12-byte record of block (column, row) of the 28-wide house, in hex
   od -An -tx1 -j $(( ($3 * 28 + $2) * 12 )) -N 12 "$1" | tr -d ' \n'
 }
@@ -170,7 +158,7 @@ sleep 0.5
 e2e_drag_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)" "$(e2e_block_x 3)" "$(e2e_block_y 2)"
 e2e_expect_block 3 2 255,255,0 "the pasted ★ (slot 5)"
 e2e_expect_block 4 2 255,255,0 "the pasted ★'s second block"
-save_design pasted
+e2e_save_design pasted
 star=0000ffff0200819affff0000
 [ "$(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 3 2)" = "$star" ] || e2e_fail "block (3, 2) holds $(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 3 2), not the pasted ★"
 [ "$(record "$prog/ﾃﾞｻﾞｲﾝ/pasted" 4 2)" = "$star" ] || e2e_fail "block (4, 2) is not the ★'s second block"

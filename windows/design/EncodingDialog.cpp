@@ -19,19 +19,9 @@ const TextEncoding kChoices[] = {TextEncoding::Auto, TextEncoding::Utf8, TextEnc
 
 QString ChoiceCaption(TextEncoding e, bool japanese)
 {
-    switch (e) {
-    case TextEncoding::Auto:
+    if (e == TextEncoding::Auto)
         return japanese ? QStringLiteral("自動") : QStringLiteral("Auto");
-    case TextEncoding::Utf8:
-        return QStringLiteral("UTF-8");
-    case TextEncoding::ShiftJis:
-        return QStringLiteral("Shift_JIS");
-    case TextEncoding::EucJp:
-        return QStringLiteral("EUC-JP");
-    case TextEncoding::Utf16:
-        return QStringLiteral("UTF-16");
-    }
-    return QString();
+    return EncodingName(e);
 }
 
 QString FirstLines(const QString &text, int n)
