@@ -1,8 +1,11 @@
 // CP932 decoding of any file the viewer may be given, 10 KB to 10 MB: clean CP932, CP932
 // with 1 % of its bytes not CP932, and UTF-8 Japanese (mostly not CP932). Beside them the
 // floors of the same run: the clean decode, and iconv alone over the clean bytes into a
-// buffer made beforehand. Encoding and the unencodable search go beside a plain copy.
+// buffer made beforehand. Encoding, the unencodable search and the canonical characters go
+// beside a plain copy; reading bytes of unknown encoding beside Qt's UTF-8 decode and the
+// CP932 decode of the same bytes.
 #include "model/Cp932.h"
+#include "model/TextDecoding.h"
 
 #include <QString>
 
@@ -50,6 +53,13 @@ QByteArray BadBytes(qsizetype size)
 }
 
 QByteArray Utf8Japanese(qsizetype size) { return Repeat(SampleLine().toUtf8(), size); }
+
+// The same, cut at the end of a line, so that no character is cut off: valid UTF-8.
+QByteArray Utf8Lines(qsizetype size)
+{
+    const QByteArray b = Utf8Japanese(size);
+    return b.left(b.lastIndexOf('\n') + 1);
+}
 
 void Decode(benchmark::State &state, const QByteArray &bytes)
 {
@@ -115,6 +125,63 @@ void BM_CopyTextFloor(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// Text whose characters are all canonical already, as most is: one look-up per unit, no copy.
+void BM_CanonicalUnchanged(benchmark::State &state)
+{
+    const QString text = cp932::Decode(CleanBytes(state.range(0)));
+    for (auto _ : state) {
+        const QString c = cp932::Canonical(text);
+        benchmark::DoNotOptimize(c.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// Every line with a WAVE DASH as input methods type it and a decomposed kana: a new string.
+void BM_CanonicalLookAlikes(benchmark::State &state)
+{
+    QString text = cp932::Decode(CleanBytes(state.range(0)));
+    text.replace(QStringLiteral("\uFF5E"), QStringLiteral("\u301C")).replace(QStringLiteral("\r\n"), QStringLiteral("\u304B\u3099\r\n"));
+    for (auto _ : state) {
+        const QString c = cp932::Canonical(text);
+        benchmark::DoNotOptimize(c.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// UTF-8 Japanese read as the import reads bytes: the strict scan, then Qt's decode.
+void BM_DecodeTextUtf8(benchmark::State &state)
+{
+    const QByteArray bytes = Utf8Lines(state.range(0));
+    for (auto _ : state) {
+        const DecodedText d = DecodeText(bytes);
+        benchmark::DoNotOptimize(d.text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_FromUtf8Floor(benchmark::State &state)
+{
+    const QByteArray bytes = Utf8Lines(state.range(0));
+    for (auto _ : state) {
+        const QString s = QString::fromUtf8(bytes);
+        benchmark::DoNotOptimize(s.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// CP932 read as the import reads bytes: not UTF-8, then CP932 and EUC-JP both tried (and
+// the detector asked when both read). Beside it, BM_DecodeClean of the same bytes.
+void BM_DecodeTextShiftJis(benchmark::State &state)
+{
+    QByteArray bytes = CleanBytes(state.range(0));
+    bytes.truncate(bytes.lastIndexOf('\n') + 1); // no lead byte cut off at the end
+    for (auto _ : state) {
+        const DecodedText d = DecodeText(bytes);
+        benchmark::DoNotOptimize(d.text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 #define SIZES ->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_IconvCleanFloor) SIZES;
 BENCHMARK(BM_DecodeClean) SIZES;
@@ -123,6 +190,11 @@ BENCHMARK(BM_DecodeUtf8Japanese) SIZES;
 BENCHMARK(BM_CopyTextFloor) SIZES;
 BENCHMARK(BM_EncodeText) SIZES;
 BENCHMARK(BM_FindUnencodableAtTheEnd) SIZES;
+BENCHMARK(BM_CanonicalUnchanged) SIZES;
+BENCHMARK(BM_CanonicalLookAlikes) SIZES;
+BENCHMARK(BM_FromUtf8Floor) SIZES;
+BENCHMARK(BM_DecodeTextUtf8) SIZES;
+BENCHMARK(BM_DecodeTextShiftJis) SIZES;
 
 } // namespace
 

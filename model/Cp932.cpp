@@ -478,33 +478,39 @@ QByteArray TruncateRawBytes(const QByteArray &bytes, int maxBytes)
 
 namespace {
 
-// The character each unit's CP932 bytes decode to, asked the first time the unit is met:
-// 0 not asked yet, kNoCode when CP932 has no code for the unit.
+// What canonical text needs to know of each unit, asked the first time the unit is met:
+// the character its CP932 bytes decode to (kNoCode when CP932 has no code for it) in the
+// low 16 bits, kCombining when it is a combining mark, kKnown once asked.
 constexpr char16_t kNoCode = 0xFFFF;
-std::atomic<char16_t> gCanonicalTable[0x10000];
+constexpr quint32 kCombining = 1u << 16;
+constexpr quint32 kKnown = 1u << 31;
+std::atomic<quint32> gUnitInfo[0x10000];
 
-char16_t CanonicalUnit(char16_t unit)
+quint32 UnitInfo(char16_t unit)
 {
-    if (unit < 0x80)
-        return unit;
-    std::atomic<char16_t> &slot = gCanonicalTable[unit];
-    char16_t v = slot.load(std::memory_order_relaxed);
+    std::atomic<quint32> &slot = gUnitInfo[unit];
+    quint32 v = slot.load(std::memory_order_relaxed);
     if (Q_UNLIKELY(v == 0)) {
-        v = kNoCode;
+        char16_t back = kNoCode;
         const quint32 e = QChar::isSurrogate(unit) ? 0 : EncodeEntry(unit);
         const int len = int((e >> 16) & 0xFF);
         if (len > 0) {
             QByteArray bytes(1, char(e & 0xFF));
             if (len == 2)
                 bytes += char((e >> 8) & 0xFF);
-            const QString back = DecodeWithIconv(bytes);
-            if (back.size() == 1 && back[0] != QChar(0xFFFD))
-                v = back[0].unicode();
+            const QString decoded = DecodeWithIconv(bytes);
+            if (decoded.size() == 1 && decoded[0] != QChar(0xFFFD))
+                back = decoded[0].unicode();
         }
+        v = kKnown | back | (QChar::combiningClass(char32_t(unit)) != 0 ? kCombining : 0);
         slot.store(v, std::memory_order_relaxed);
     }
     return v;
 }
+
+char16_t CanonicalUnit(char16_t unit) { return unit < 0x80 ? unit : char16_t(UnitInfo(unit)); }
+
+bool Combining(uint cp) { return cp < 0x300 ? false : cp <= 0xFFFF ? (UnitInfo(char16_t(cp)) & kCombining) != 0 : QChar::combiningClass(cp) != 0; }
 
 uint CodePointAt(const QString &text, qsizetype i)
 {
@@ -517,7 +523,7 @@ uint CodePointAt(const QString &text, qsizetype i)
 qsizetype ClusterEnd(const QString &text, qsizetype i)
 {
     i += CharQCharLength(text, int(i));
-    while (i < text.size() && QChar::combiningClass(CodePointAt(text, i)) != 0)
+    while (i < text.size() && Combining(CodePointAt(text, i)))
         i += CharQCharLength(text, int(i));
     return i;
 }
@@ -664,19 +670,28 @@ QString UnicodeName(uint cp)
 
 QString Canonical(const QString &text)
 {
-    // Most text is canonical already: no copy then. start: where the character whose
-    // cluster is the first to change begins.
+    // Most text is canonical already: no copy then, and one table look-up per unit. start:
+    // where the character whose cluster is the first to change begins.
     const qsizetype n = text.size();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
     qsizetype i = 0;
     qsizetype start = 0;
-    while (i < n) {
-        const uint cp = CodePointAt(text, i);
-        if (QChar::combiningClass(cp) != 0)
+    for (; i < n; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) {
+            start = i;
+            continue;
+        }
+        if (QChar::isSurrogate(u)) {
+            start = i;
             break;
+        }
+        const quint32 info = UnitInfo(u);
+        if (info & kCombining)
+            break; // its cluster began at start
         start = i;
-        if (cp >= 0x80 && (cp > 0xFFFF || CanonicalUnit(char16_t(cp)) != cp))
+        if (char16_t(info) != u)
             break;
-        i += CharQCharLength(text, int(i));
     }
     if (i >= n)
         return text;

@@ -267,7 +267,7 @@ DecodedText Auto(const QByteArray &bytes)
             cp932::Decode(bytes, &cpBad);
             if (cpBad < 0) {
                 d.sure = false;
-            } else {
+            } else if (FirstEucJpShapeFault(bytes) < 0) {
                 DecodeEucJp(bytes, &eucBad);
                 d.sure = eucBad >= 0;
             }
@@ -275,7 +275,13 @@ DecodedText Auto(const QByteArray &bytes)
         return d;
     }
 
+    // Text that breaks the shape of EUC-JP is not converted as EUC-JP at all: a call per
+    // bad byte is what makes iconv slow.
     DecodedText cp = Cp932(bytes);
+    if (FirstEucJpShapeFault(bytes) >= 0) {
+        cp.noneFits = !cp.readable();
+        return cp;
+    }
     DecodedText euc = EucJp(bytes);
     if (cp.readable() && !euc.readable())
         return cp;
