@@ -387,6 +387,13 @@ TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
     QFile::copy(image, dir.filePath(QStringLiteral("png.txt")));
     EXPECT_FALSE(drop({dir.filePath(QStringLiteral("png.txt"))}));
     EXPECT_FALSE(drop({file(QStringLiteral("big.txt"), QByteArray((1 << 20) + 1, 'a'))}));
+
+    // A drop whose bytes read as well in two encodings asks, as the chooser's import does.
+    messages.answers = {true};
+    encodingAnswer = TextEncoding::EucJp;
+    EXPECT_TRUE(drop({file(QStringLiteral("euc-box"), QByteArray("\xA8\xA3\xA8\xA1\xA8\xA4"))}));
+    EXPECT_EQ(encodingAsked.size(), 1u);
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("┌─┐\r\n"));
 }
 
 // A vertical run of box-drawing lines in the text picture is one unbroken line.
