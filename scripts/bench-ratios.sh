@@ -43,7 +43,8 @@ for program in $(grep -v '^#' "$goals" | cut -d'|' -f1 | sort -u); do
     g="$(time_of "$out" "$goal")"; f="$(time_of "$out" "$floor")"
     if [ -z "$g" ] || [ -z "$f" ]; then echo "-- $program: no figure for $goal or $floor"; exit 1; fi
     awk -v g="$g" -v f="$f" -v most="$most" -v what="$what" 'BEGIN {
-      r = g / f; printf "%-80s %6.2f x  (goal <= %s x: %s)\n", what, r, most, r <= most ? "met" : "NOT met" }'
+      r = g / f; printf "%-80s %6.2f x  (goal <= %s x: %s; %.4g ms / %.4g ms)\n", what, r, most,
+        r <= most ? "met" : "NOT met", g / 1e6, f / 1e6 }'
   done
 done
 
