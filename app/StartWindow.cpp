@@ -3,7 +3,9 @@
 #include "app/Artwork.h"
 #include "app/PressLabel.h"
 #include "storage/CharTableFile.h"
+#include "storage/Tidy.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 
@@ -78,11 +80,22 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
     // 3. and 4. Paths, then the data folders. A folder that cannot be made is no reason to
     // stop: the dialogs that use it find it missing and show nothing.
     const Placement placement = DecidePlacement(programFolder, user);
-    PrepareFolders(placement);
+    QStringList notMade = PrepareFolders(placement);
     SetProgramPaths(session_.paths, placement);
-    for (const QString &failed : CreateDataFolders(session_.paths))
+    notMade += CreateDataFolders(session_.paths);
+    for (const QString &failed : notMade)
         std::fprintf(stderr, "tesseram: cannot create the folder %s\n", qPrintable(failed));
+    // Then what saves cut short left behind, in folders that now exist.
+    FinishCutSaves(session_.paths);
     WriteStarterTablesOnce(session_.paths.CharacterFolder, session_.paths.SettingsPath);
+    // Said once the window is up, over it.
+    QString problem;
+    if (placement.settingsFolder.isEmpty() || placement.dataFolder.isEmpty())
+        problem = text::NoHomeFolder;
+    else if (!notMade.isEmpty())
+        problem = text::FoldersNotMade(notMade);
+    if (!problem.isEmpty() && session_.messages)
+        QTimer::singleShot(0, this, [this, problem] { session_.messages->warn(this, windowTitle(), problem); });
 
     // 5. The custom pointer over the picture.
     Image1->setCursor(QCursor(Image2->pixmap(), 2, 2));

@@ -17,8 +17,9 @@ const QString kSection = QStringLiteral("Char");
 CharTable ReadCharTable(const QString &path)
 {
     CharTable table;
+    const ProfileSnapshot file(path);
     for (int i = 0; i < kTableSlots; ++i)
-        table[size_t(i)] = ProfileRead(path, kSection, QString::number(i + 1), QString(), 3);
+        table[size_t(i)] = file.read(kSection, QString::number(i + 1), QString(), 3);
     return table;
 }
 
@@ -53,7 +54,7 @@ const std::vector<StarterTable> &StarterTables()
 QStringList WriteStarterTables(const QString &folder)
 {
     const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !dir.entryList(QDir::Files).isEmpty())
+    if (folder.isEmpty() || !dir.exists() || !RegularFiles(folder).isEmpty())
         return {};
     QStringList written;
     for (const StarterTable &t : StarterTables()) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 namespace tess {
 namespace {
@@ -76,10 +77,10 @@ QString recordCheckValue(const QByteArray &records)
     return QStringLiteral("%1,%2").arg(records.size()).arg(Crc32(records), 8, 16, QChar(u'0')).toUpper();
 }
 
-RecordCheck readRecordCheck(const QString &infoPath)
+RecordCheck readRecordCheck(const ProfileSnapshot &info)
 {
     RecordCheck check;
-    const QString value = ProfileRead(infoPath, kSection, kRecordCheckKey, QString(), 32);
+    const QString value = info.read(kSection, kRecordCheckKey, QString(), 32);
     if (value.isEmpty())
         return check;
     check.state = RecordCheck::Damaged;
@@ -94,59 +95,37 @@ RecordCheck readRecordCheck(const QString &infoPath)
     return check;
 }
 
-// Reads path into bytes when it is the record file that check names.
-bool readMatching(const QString &path, const RecordCheck &check, QByteArray &bytes)
+// A record file (or a pending one) as read; no record file is larger than the largest Design.
+FileBytes readRecords(const QString &path) { return ReadRegularFile(path, kMostRecordBytes); }
+
+bool matches(const FileBytes &records, const RecordCheck &check)
 {
-    if (check.state != RecordCheck::Present)
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() != check.length)
-        return false;
-    QByteArray all = f.read(check.length);
-    if (all.size() != check.length || Crc32(all) != check.crc)
-        return false;
-    bytes = std::move(all);
-    return true;
+    return check.state == RecordCheck::Present && records.ok() && records.bytes.size() == check.length &&
+           Crc32(records.bytes) == check.crc;
 }
 
 // The pending file of a save of recordPath that was cut short after writing the
 // information file: the stale temporary file that check names.
 bool readPending(const QString &recordPath, const RecordCheck &check, QString &pending, QByteArray &bytes)
 {
-    for (const QString &candidate : StaleTemporariesOf(recordPath))
-        if (readMatching(candidate, check, bytes)) {
+    for (const QString &candidate : StaleTemporariesOf(recordPath)) {
+        FileBytes read = readRecords(candidate);
+        if (matches(read, check)) {
             pending = candidate;
+            bytes = std::move(read.bytes);
             return true;
         }
+    }
     return false;
 }
 
-// The information file as it was before a save, so that a save failing after it was
-// rewritten can put it back.
-struct InfoSnapshot {
-    bool wasFile = false;
-    bool wasNothing = false;
-    QByteArray bytes;
-
-    explicit InfoSnapshot(const QString &path)
-    {
-        const QFileInfo info(path);
-        wasNothing = !info.exists() && !info.isSymLink();
-        QFile f(path);
-        if (info.isFile() && f.open(QIODevice::ReadOnly)) {
-            wasFile = true;
-            bytes = f.readAll();
-        }
-    }
-
-    void restore(const QString &path) const
-    {
-        if (wasFile)
-            WriteFileAtomically(path, bytes);
-        else if (wasNothing)
-            QFile::remove(path);
-    }
-};
+// Puts the information file back as a save found it.
+bool putBack(const QString &infoPath, const ProfileWriteTrace &trace)
+{
+    if (trace.existed)
+        return WriteFileAtomically(infoPath, trace.before);
+    return ::unlink(QFile::encodeName(infoPath).constData()) == 0 && SyncFolder(QFileInfo(infoPath).path());
+}
 
 } // namespace
 
@@ -204,11 +183,12 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
         return DesignFileError::Unencodable;
 
     const QByteArray records = DesignRecords(design);
-    TemporaryFile pending(recordPath); // removed again by every return before the commit
+    // The pending file holds the design's name lock, over both files, from its first byte
+    // to the last flush: a second copy saving or opening the same name waits.
+    TemporaryFile pending(recordPath);
     if (!pending.write(records))
-        return DesignFileError::WriteFailed;
+        return pending.busy() ? DesignFileError::Busy : DesignFileError::WriteFailed;
 
-    const InfoSnapshot before(infoPath);
     const ProfileEntries keys = {
         {QStringLiteral("MaxRecord"), QString::number(design.BlockCount() - 1)},
         {QStringLiteral("XSize"), QString::number(design.XSize)},
@@ -216,12 +196,22 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
         {QStringLiteral("CharFile"), charTablePath},
         {kRecordCheckKey, recordCheckValue(records)},
     };
-    if (!ProfileWriteKeys(infoPath, kSection, keys))
-        return DesignFileError::WriteFailed;
+    ProfileWriteTrace info;
+    const bool infoWritten = ProfileWriteKeys(infoPath, kSection, keys, &info);
+    if (!info.replaced)
+        return DesignFileError::WriteFailed; // both old files stand; the pending file goes
+    // From here the information file names the pending records. Renaming them makes the pair
+    // whole; when that fails, the information file goes back, and when that fails too, the
+    // pending file stays for opening to finish: either way the two files belong together.
     if (!pending.commit()) {
-        before.restore(infoPath);
+        if (pending.replaced())
+            return DesignFileError::WriteFailed; // whole, but not known to be on disk
+        if (!putBack(infoPath, info))
+            pending.keep();
         return DesignFileError::WriteFailed;
     }
+    if (!infoWritten)
+        return DesignFileError::WriteFailed; // whole, but the information file's flush failed
     // Pending files of earlier saves cut short: the pair is whole again without them.
     RemoveStaleTemporaries(recordPath);
     return DesignFileError::None;
@@ -230,12 +220,19 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
 DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPath, Design &design)
 {
     DesignOpenResult result;
-    if (!QFileInfo(infoPath).isFile()) {
-        result.error = DesignFileError::InfoMissing;
+    // Shared with other readers, never with a save: the two files are read as one pair.
+    const NameLock lock(recordPath, NameLock::Mode::Shared);
+    if (lock.state() == NameLock::State::Busy) {
+        result.error = DesignFileError::Busy;
+        return result;
+    }
+    const ProfileSnapshot info(infoPath);
+    if (info.status() != ReadStatus::Ok) {
+        result.error = info.status() == ReadStatus::Missing ? DesignFileError::InfoMissing : DesignFileError::Unreadable;
         return result;
     }
     const auto read = [&](const char *key, int capacity) {
-        return ProfileRead(infoPath, kSection, QString::fromLatin1(key), QString(), capacity);
+        return info.read(kSection, QString::fromLatin1(key), QString(), capacity);
     };
     const int x = LeadingInteger(read("XSize", 5));
     const int y = LeadingInteger(read("YSize", 5));
@@ -250,12 +247,11 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
     // left unread would show empty, and the next save would wipe it from the file.
     const int count = loaded.BlockCount();
 
+    FileBytes records = readRecords(recordPath);
     QByteArray bytes;
-    const RecordCheck check = readRecordCheck(infoPath);
+    const RecordCheck check = readRecordCheck(info);
     QString pending;
-    if (check.state == RecordCheck::Absent) {
-        result.pair = DesignPair::Unchecked;
-    } else if (readMatching(recordPath, check, bytes)) {
+    if (matches(records, check)) {
         result.pair = DesignPair::Matching;
     } else if (readPending(recordPath, check, pending, bytes)) {
         // The information file was written, the rename was not. Should the rename fail
@@ -263,14 +259,15 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
         // the next save writes both files again.
         (void)RenameOver(pending, recordPath);
         result.pair = DesignPair::Finished;
+    } else if (records.status != ReadStatus::Ok && records.status != ReadStatus::Missing) {
+        // A missing record file reads as no records; one that cannot be read is no design.
+        result.error = DesignFileError::Unreadable;
+        return result;
     } else {
-        result.pair = DesignPair::Mismatched;
+        result.pair = check.state == RecordCheck::Absent ? DesignPair::Unchecked : DesignPair::Mismatched;
     }
-    if (result.pair == DesignPair::Unchecked || result.pair == DesignPair::Mismatched) {
-        QFile f(recordPath);
-        if (f.open(QIODevice::ReadOnly))
-            bytes = f.read(qint64(count) * kRecordSize);
-    }
+    if (result.pair != DesignPair::Finished)
+        bytes = std::move(records.bytes);
 
     int present = 0;
     records::GlyphDecoder glyphs;
@@ -291,21 +288,28 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
     return result;
 }
 
-void TidyDesignFolders(const QString &designFolder, const QString &informationFolder)
+void FinishDesignSaves(const QString &designFolder, const QString &informationFolder)
 {
     for (const QString &temporary : StaleTemporaries(designFolder)) {
         const QString owner = TemporaryOwner(QFileInfo(temporary).fileName());
         const QString record = JoinName(designFolder, owner);
-        const RecordCheck check = readRecordCheck(JoinName(informationFolder, owner));
-        QByteArray ignored;
+        // A save or an opening of this design under way: not ours to judge now.
+        const NameLock lock(record, NameLock::Mode::Exclusive, 0);
+        StaleClaim claimed(temporary);
+        if (!lock.held() || !claimed.ok())
+            continue;
+        const ProfileSnapshot info(JoinName(informationFolder, owner));
+        const FileBytes pending = readRecords(temporary);
+        if ((info.status() != ReadStatus::Ok && info.status() != ReadStatus::Missing) || !pending.ok())
+            continue; // cannot tell what it belongs to: kept
+        const RecordCheck check = readRecordCheck(info);
         // A save to finish is kept should the rename fail: opening may manage it later.
-        if (readMatching(temporary, check, ignored) && !readMatching(record, check, ignored))
+        if (matches(pending, check) && !matches(readRecords(record), check))
             (void)RenameOver(temporary, record);
         else
-            QFile::remove(temporary);
+            claimed.remove();
     }
-    for (const QString &temporary : StaleTemporaries(informationFolder))
-        QFile::remove(temporary);
+    RemoveStaleTemporariesIn(informationFolder);
 }
 
 } // namespace tess

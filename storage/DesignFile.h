@@ -12,8 +12,10 @@ enum class DesignFileError {
     None,
     InfoMissing,   // no information file
     BadSize,       // XSize or YSize missing or outside 1 to 99
-    WriteFailed,   // a file could not be written; the old files are as they were
+    WriteFailed,   // a file could not be written; the two files still belong together
     Unencodable,   // the CharFile path has a character CP932 cannot store
+    Busy,          // another copy was saving this design all the time a save or opening waited
+    Unreadable,    // a file that is not a regular file, too large, or a read error
 };
 
 // How the two files of an opened design stand to each other. A save names, in the
@@ -48,15 +50,19 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
 // are replaced in one step (other keys and sections stay), then the pending file is renamed
 // over the record file and the folder flushed. A crash before the information file is
 // replaced leaves both old files; after it, opening finds the pending file and finishes the
-// save. A failure at any step removes the pending file and puts back the information file
-// as it was. BadSize (no Design of 1 to 99 blocks a side) and Unencodable are returned
-// before anything is written.
+// save. A failure before the information file is replaced removes the pending file; after
+// it, the information file is put back as it was and the pending file removed, and when the
+// putting back fails the pending file stays, so that opening finishes the save. The pair is
+// held by the design's NameLock from the pending file's first byte to the last flush.
+// BadSize (no Design of 1 to 99 blocks a side) and Unencodable are returned before
+// anything is written; Busy when another copy saved the same name all the while.
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
                                const QString &charTablePath);
 
 // For start-up: a stale pending record file that its information file names finishes its
-// save; every other stale temporary file of the two folders is removed.
-void TidyDesignFolders(const QString &designFolder, const QString &informationFolder);
+// save; every other stale temporary file of the two folders is removed. A design that
+// another copy is saving or opening, and a file that cannot be read, are left alone.
+void FinishDesignSaves(const QString &designFolder, const QString &informationFolder);
 
 // The CP932 bytes a record keeps for a glyph: the glyph itself when it takes at most two
 // bytes (an empty glyph stays empty), else its first character, and a space when that

@@ -58,21 +58,21 @@ QByteArray PartRecords(const PartState &part)
 
 PartFileError ReadPartFile(const QString &path, PartState &part)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    // The last index is 16-bit: no part has more records than that allows.
+    constexpr qint64 kLargestPart = qint64(32768) * kRecordSize;
+    const FileBytes read = ReadRegularFile(path, kLargestPart);
+    if (!read.ok())
         return PartFileError::Unreadable;
-    char head[6];
-    if (f.read(head, sizeof head) != qint64(sizeof head))
+    const QByteArray &bytes = read.bytes;
+    if (bytes.size() < 6)
         return PartFileError::Malformed;
-    const auto last = qint16(Get16(head));
-    const auto width = qint16(Get16(head + 2));
-    const auto height = qint16(Get16(head + 4));
+    const auto last = qint16(Get16(bytes.constData()));
+    const auto width = qint16(Get16(bytes.constData() + 2));
+    const auto height = qint16(Get16(bytes.constData() + 4));
     if (width <= 0 || height <= 0 || int(width) * int(height) != int(last) + 1)
         return PartFileError::Malformed;
 
     const int count = int(last) + 1;
-    f.seek(0);
-    const QByteArray bytes = f.read(qint64(count) * kRecordSize);
     PartState loaded;
     loaded.PartWidth = width;
     loaded.PartHeight = height;
@@ -109,13 +109,19 @@ PartFileError WritePartFile(const QString &path, const PartState &part)
     return WriteFileAtomically(path, PartRecords(part)) ? PartFileError::None : PartFileError::WriteFailed;
 }
 
-GroupNames ReadGroupNames(const QString &groupIndexFile)
+namespace {
+
+GroupNames readGroupNames(const ProfileSnapshot &index)
 {
     GroupNames names;
     for (int i = 0; i < kGroupSlots; ++i)
-        names[size_t(i)] = ProfileRead(groupIndexFile, kGroupSection, QString::number(i), QString(), 100);
+        names[size_t(i)] = index.read(kGroupSection, QString::number(i), QString(), 100);
     return names;
 }
+
+} // namespace
+
+GroupNames ReadGroupNames(const QString &groupIndexFile) { return readGroupNames(ProfileSnapshot(groupIndexFile)); }
 
 bool WriteGroupNames(const QString &groupIndexFile, const GroupNames &names)
 {
@@ -141,9 +147,10 @@ QStringList OfferedGroups(const GroupNames &names)
 QStringList MakeGroupFolders(const QString &partsFolder, const QString &groupIndexFile)
 {
     QStringList failed;
-    if (!QFileInfo::exists(groupIndexFile))
+    const ProfileSnapshot index(groupIndexFile);
+    if (index.status() != ReadStatus::Ok)
         return failed;
-    for (const QString &name : OfferedGroups(ReadGroupNames(groupIndexFile))) {
+    for (const QString &name : OfferedGroups(readGroupNames(index))) {
         if (!CheckName(name).ok()) {
             failed << name;
             continue;

@@ -1,7 +1,5 @@
 #include "storage/Paths.h"
 
-#include "storage/Tidy.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -40,14 +38,22 @@ QString helpFolderBeside(const QString &programFolder)
 
 UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home)
 {
-    return {xdgBase(xdgConfigHome, home, ".config") + QStringLiteral("/tesseram"),
-            xdgBase(xdgDataHome, home, ".local/share") + QStringLiteral("/tesseram")};
+    const auto folder = [&](const QString &value, const char *fallback) {
+        if (!value.isEmpty() && QDir::isAbsolutePath(value))
+            return QDir::cleanPath(value) + QStringLiteral("/tesseram");
+        // Without a home no default can be named; "/.config" is nobody's.
+        if (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QStringLiteral("/"))
+            return QString();
+        return xdgBase(QString(), home, fallback) + QStringLiteral("/tesseram");
+    };
+    return {folder(xdgConfigHome, ".config"), folder(xdgDataHome, ".local/share")};
 }
 
 UserFolders UserFoldersFromEnvironment()
 {
+    // QDir::homePath() gives "/" for an unset HOME.
     return UserFoldersFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME"),
-                          QDir::homePath());
+                          qEnvironmentVariable("HOME"));
 }
 
 QString InstalledShareFolder(const QString &programFolder)
@@ -60,7 +66,7 @@ QString InstalledShareFolder(const QString &programFolder)
 
 Placement DecidePlacement(const QString &programFolder, const UserFolders &given)
 {
-    const UserFolders user = given.config.isEmpty() || given.data.isEmpty() ? UserFoldersFromEnvironment() : given;
+    const UserFolders user = given.config.isEmpty() && given.data.isEmpty() ? UserFoldersFromEnvironment() : given;
     Placement p;
     p.programFolder = programFolder;
     p.settingsFolder = p.dataFolder = programFolder;
@@ -82,19 +88,22 @@ Placement DecidePlacement(const QString &programFolder, const UserFolders &given
     return p;
 }
 
-void PrepareFolders(const Placement &placement)
+QStringList PrepareFolders(const Placement &placement)
 {
+    QStringList failed;
     if (placement.living == Living::Portable)
-        return;
-    QDir().mkpath(placement.settingsFolder);
-    QDir().mkpath(placement.dataFolder);
+        return failed;
+    for (const QString &folder : {placement.settingsFolder, placement.dataFolder})
+        if (!folder.isEmpty() && !(QDir().mkpath(folder) && QFileInfo(folder).isDir() && canWriteIn(folder)))
+            failed << folder;
+    return failed;
 }
 
 void SetProgramPaths(Paths &paths, const Placement &placement)
 {
     paths.ProgramFolder = placement.programFolder;
     paths.DataFolder = placement.dataFolder;
-    paths.SettingsPath = placement.settingsFolder + u'/' + kSettingsFileName;
+    paths.SettingsPath = placement.settingsFolder.isEmpty() ? QString() : placement.settingsFolder + u'/' + kSettingsFileName;
     paths.HelpFilePath = placement.helpFolder + u'/' + kHelpFileName;
 }
 
@@ -120,6 +129,11 @@ QStringList CreateDataFolders(Paths &paths)
     };
     QStringList failed;
     for (const Entry &e : entries) {
+        // No data folder at all (no home to put it in): nothing is made at the root.
+        if (paths.DataFolder.isEmpty()) {
+            e.global->clear();
+            continue;
+        }
         *e.global = paths.DataFolder + u'/' + *e.name;
         QFileInfo info(*e.global);
         if (info.exists() || info.isSymLink())
@@ -127,7 +141,6 @@ QStringList CreateDataFolders(Paths &paths)
         if (!QDir().mkdir(*e.global))
             failed << *e.global;
     }
-    TidyDataFolders(paths);
     return failed;
 }
 

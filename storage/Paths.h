@@ -41,7 +41,9 @@ struct UserFolders {
 };
 
 // $XDG_CONFIG_HOME/tesseram and $XDG_DATA_HOME/tesseram, with the XDG defaults under home
-// (~/.config, ~/.local/share) when a variable is unset, empty or not an absolute path.
+// (~/.config, ~/.local/share) when a variable is unset, empty or not an absolute path. A
+// default that needs a home when home is empty, relative or "/" is empty: there is no
+// such folder, and nothing is put at the root instead.
 UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home);
 UserFolders UserFoldersFromEnvironment();
 
@@ -69,8 +71,10 @@ QString InstalledShareFolder(const QString &programFolder);
 Placement DecidePlacement(const QString &programFolder, const UserFolders &user);
 
 // Creates the settings and data folders of a placement that are missing (an installed
-// copy's ~/.config/tesseram may not exist yet). Never touches the program folder.
-void PrepareFolders(const Placement &placement);
+// copy's ~/.config/tesseram may not exist yet). Never touches the program folder. Gives the
+// folders that could not be made or written (one that is a file, say); an empty folder
+// (no home) is the caller's to report.
+QStringList PrepareFolders(const Placement &placement);
 
 // Sets ProgramFolder, DataFolder, SettingsPath and HelpFilePath.
 void SetProgramPaths(Paths &paths, const Placement &placement);
@@ -80,11 +84,16 @@ void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &
 
 // Sets the five folder globals and creates the folders that do not exist, in the order
 // parts, design, text, Character, Information. A name that exists as a plain file is left
-// alone. Then removes what saves cut short left in them (TidyDataFolders). Returns the
-// folders that could not be made; nothing here ends the program.
+// alone. Makes folders only: finishing what saves cut short left is FinishCutSaves. Returns
+// the folders that could not be made; nothing here ends the program. With no DataFolder
+// (no home) the five stay empty and nothing is made.
 QStringList CreateDataFolders(Paths &paths);
 
-// A name that a user typed, joined to its folder.
-inline QString JoinName(const QString &folder, const QString &name) { return folder + u'/' + name; }
+// A name that a user typed, joined to its folder; nothing when there is no folder, so that
+// no file is ever made at the root for want of one.
+inline QString JoinName(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
+}
 
 } // namespace tess

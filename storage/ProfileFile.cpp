@@ -103,26 +103,29 @@ bool storable(const QString &s, QByteArray &bytes)
 
 bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QByteArray readAll(const QString &file, bool *exists)
-{
-    QFile f(file);
-    *exists = f.open(QIODevice::ReadOnly);
-    return *exists ? f.readAll() : QByteArray();
-}
-
 } // namespace
+
+ProfileSnapshot::ProfileSnapshot(const QString &file)
+{
+    const FileBytes read = ReadRegularFile(file, kLargestProfileFile);
+    status_ = read.status;
+    // One conversion for the whole file: a line end is never part of a two-byte character,
+    // so the lines are the same as when each is decoded alone.
+    if (read.ok())
+        text_ = decode(read.bytes.constData(), read.bytes.size());
+}
 
 QString ProfileRead(const QString &file, const QString &section, const QString &key, const QString &def,
                     int capacity)
 {
-    bool exists = false;
-    const QByteArray bytes = readAll(file, &exists);
+    return ProfileSnapshot(file).read(section, key, def, capacity);
+}
+
+QString ProfileSnapshot::read(const QString &section, const QString &key, const QString &def, int capacity) const
+{
     QString result = def;
-    if (exists) {
-        // One conversion for the whole file: a line end is never part of a two-byte
-        // character, so the lines are the same as when each is decoded alone.
-        const QString text = decode(bytes.constData(), bytes.size());
-        const QStringView all(text);
+    if (status_ == ReadStatus::Ok) {
+        const QStringView all(text_);
         bool inSection = false;
         for (qsizetype start = 0; start < all.size();) {
             qsizetype nl = all.indexOf(u'\n', start);
@@ -198,8 +201,12 @@ void applyWrite(std::vector<Line> &lines, const QString &section, const QByteArr
 
 } // namespace
 
-bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries)
+bool ProfileWriteKeys(const QString &file, const QString &section, const ProfileEntries &entries,
+                      ProfileWriteTrace *trace)
 {
+    ProfileWriteTrace ignored;
+    ProfileWriteTrace &t = trace ? *trace : ignored;
+    t = {};
     QByteArray sectionBytes;
     if (!storable(section, sectionBytes))
         return false;
@@ -212,11 +219,19 @@ bool ProfileWriteKeys(const QString &file, const QString &section, const Profile
         newLines.push_back(keyBytes + '=' + valueBytes);
     }
 
-    bool exists = false;
-    const QByteArray bytes = readAll(file, &exists);
-    // A file that is there but cannot be read must not be replaced by the new keys alone.
-    if (!exists && QFileInfo::exists(file))
+    // The name is held from the read to the rename: a second copy writing another key at the
+    // same moment waits, instead of writing a file without this one's key.
+    TemporaryFile tmp(file);
+    if (!tmp.create())
         return false;
+    // Other lines are kept only from a regular file read whole: a file that is there but
+    // cannot be read must not be replaced by the new keys alone, and a link's target is
+    // never copied into a file of ours.
+    FileBytes read = ReadRegularFile(file, kLargestProfileFile, Links::Refuse);
+    if (read.status != ReadStatus::Ok && read.status != ReadStatus::Missing)
+        return false;
+    t.existed = read.ok();
+    const QByteArray &bytes = read.bytes;
     std::vector<Line> lines = splitLines(bytes);
     for (size_t i = 0; i < entries.size(); ++i)
         applyWrite(lines, section, sectionBytes, entries[i].first, newLines[i],
@@ -226,7 +241,13 @@ bool ProfileWriteKeys(const QString &file, const QString &section, const Profile
     out.reserve(bytes.size() + 64);
     for (const Line &l : lines)
         out += l.text + l.end;
-    return WriteFileAtomically(file, out);
+    const bool ok = tmp.append(out) && tmp.flush() && tmp.commit();
+    t.replaced = tmp.replaced();
+    if (t.existed)
+        t.before = std::move(read.bytes);
+    if (ok)
+        RemoveStaleTemporaries(file);
+    return ok;
 }
 
 bool ProfileWrite(const QString &file, const QString &section, const QString &key, const QString &value)

@@ -4,29 +4,24 @@
 #include "storage/DesignFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace tess {
-namespace {
 
-void removeAll(const QStringList &paths)
+void FinishCutSaves(const Paths &paths)
 {
-    for (const QString &path : paths)
-        QFile::remove(path);
-}
-
-} // namespace
-
-void TidyDataFolders(const Paths &paths)
-{
-    TidyDesignFolders(paths.DesignFolder, paths.InformationFolder);
-    removeAll(StaleTemporaries(paths.TextFolder));
-    removeAll(StaleTemporaries(paths.CharacterFolder));
-    removeAll(StaleTemporaries(paths.PartsFolder));
+    if (!paths.DesignFolder.isEmpty() && !paths.InformationFolder.isEmpty())
+        FinishDesignSaves(paths.DesignFolder, paths.InformationFolder);
+    RemoveStaleTemporariesIn(paths.TextFolder);
+    RemoveStaleTemporariesIn(paths.CharacterFolder);
+    RemoveStaleTemporariesIn(paths.PartsFolder);
     // Parts lie one level down, in their group folders.
-    const QStringList groups = QDir(paths.PartsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &group : groups)
-        removeAll(StaleTemporaries(JoinName(paths.PartsFolder, group)));
+    if (!paths.PartsFolder.isEmpty()) {
+        const QStringList groups =
+            QDir(paths.PartsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QString &group : groups)
+            RemoveStaleTemporariesIn(JoinName(paths.PartsFolder, group));
+    }
+    // Beside the settings file only its own: the folder may be anybody's.
     if (!paths.SettingsPath.isEmpty())
         RemoveStaleTemporaries(paths.SettingsPath);
 }

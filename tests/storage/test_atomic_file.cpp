@@ -71,16 +71,23 @@ TEST(TemporaryNameTest, HiddenNamesOfOneShapeBelongToTheirTarget)
         const char *name;
         const char *owner; // empty: not one of ours
     } cases[] = {
-        {".x.a1B2c3.tesseram", "x"},
-        {".a.b.c.Zz9Zz9.tesseram", "a.b.c"},
-        {".x$$$.000000.tesseram", "x$$$"},
+        {".x.tesseram-a1B2c3.tmp", "x"},
+        {".a.b.c.tesseram-Zz9Zz9.tmp", "a.b.c"},
+        {".x$$$.tesseram-000000.tmp", "x$$$"},
+        {".x.tesseram-a1B2c3.tesseram-a1B2c3.tmp", "x.tesseram-a1B2c3"},
         {"x$$$", ""},
-        {"x.a1B2c3.tesseram", ""},   // not hidden
-        {".x.a1B2c.tesseram", ""},   // five letters
-        {".x.a1-2c3.tesseram", ""},  // not a letter
-        {".x-a1B2c3.tesseram", ""},  // no dot before the letters
-        {"..a1B2c3.tesseram", ""},   // no target name
-        {".x.a1B2c3.tesseram~", ""},
+        {"x.tesseram-a1B2c3.tmp", ""},     // not hidden
+        {".x.tesseram-a1B2c.tmp", ""},     // five letters
+        {".x.tesseram-a1B2c34.tmp", ""},   // seven
+        {".x.tesseram-a1-2c3.tmp", ""},    // not a letter
+        {".x.tesseram-a1\xC3\xA92c.tmp", ""}, // a letter outside ASCII
+        {".x.tesseram_a1B2c3.tmp", ""},    // not the mark
+        {"..tesseram-a1B2c3.tmp", ""},     // no target name
+        {".x.tesseram-a1B2c3.tmp~", ""},
+        {".x.tesseram-a1B2c3.tmp.new", ""}, // a file still being made: never taken
+        {".x.a1B2c3.tesseram", ""},        // the shape of an older version
+        {".notes.backup.tesseram", ""},    // a user's own
+        {".tesseram.lock", ""},
         {".hidden", ""},
     };
     for (const auto &c : cases) {
@@ -94,8 +101,8 @@ TEST_F(AtomicFileTest, OnlyTemporaryFilesThatNoSaveHoldsAreStale)
     WriteBytes(target(), "old");
     WriteBytes(target() + "$$$", "the user's own");
     WriteBytes(path(".hidden"), "someone's");
-    WriteBytes(path(".target.cut001.tesseram"), "left by a save cut short");
-    WriteBytes(path(".targetB.cut002.tesseram"), "another file's");
+    WriteBytes(path(".target.tesseram-cut001.tmp"), "left by a save cut short");
+    WriteBytes(path(".targetB.tesseram-cut002.tmp"), "another file's");
 
     TemporaryFile held(target());
     ASSERT_TRUE(held.write("being saved"));
@@ -104,12 +111,12 @@ TEST_F(AtomicFileTest, OnlyTemporaryFilesThatNoSaveHoldsAreStale)
     EXPECT_EQ(TemporaryOwner(heldName), "target");
     EXPECT_EQ(ReadBytes(held.path()), QByteArray("being saved"));
 
-    EXPECT_EQ(StaleTemporariesOf(target()), QStringList{path(".target.cut001.tesseram")});
+    EXPECT_EQ(StaleTemporariesOf(target()), QStringList{path(".target.tesseram-cut001.tmp")});
     EXPECT_EQ(StaleTemporaries(dir.path()),
-              (QStringList{path(".target.cut001.tesseram"), path(".targetB.cut002.tesseram")}));
+              (QStringList{path(".target.tesseram-cut001.tmp"), path(".targetB.tesseram-cut002.tmp")}));
     RemoveStaleTemporaries(target());
     EXPECT_EQ(TemporariesBeside(target()), QStringList{heldName});
-    EXPECT_TRUE(QFileInfo::exists(path(".targetB.cut002.tesseram")));
+    EXPECT_TRUE(QFileInfo::exists(path(".targetB.tesseram-cut002.tmp")));
     EXPECT_EQ(ReadBytes(target() + "$$$"), QByteArray("the user's own"));
     EXPECT_EQ(ReadBytes(path(".hidden")), QByteArray("someone's"));
 

@@ -146,7 +146,7 @@ TEST_F(DesignFileTest, SavingOverKeepsWhatOnlyTheOldInformationFileHad)
                        "[Extra]\r\nA=1\r\n");
     WriteBytes(records(), kRedA.repeated(40)); // longer than the new file
     // Left over from a save cut short: the pair is whole without it.
-    WriteBytes(path(".Design_N.a1B2c3.tesseram"), QByteArray(500, 'x'));
+    WriteBytes(path(".Design_N.tesseram-a1B2c3.tmp"), QByteArray(500, 'x'));
     ASSERT_EQ(save(Make(2, 2), "new"), DesignFileError::None);
     EXPECT_EQ(ReadBytes(info()), QByteArray("[Design]\r\nMaxRecord=3\r\nNote=mine\r\nXSize=2\r\nYSize=2\r\n"
                                             "CharFile=new\r\nRecordCheck=48,2B9D8E9C\r\n[Extra]\r\nA=1\r\n"));
@@ -338,7 +338,7 @@ namespace {
 class DesignPairTest : public DesignFileTest {
 protected:
     Design a = Make(3, 1), b = Make(2, 2);
-    QString pending() const { return path(".Design_N.cut001.tesseram"); }
+    QString pending() const { return path(".Design_N.tesseram-cut001.tmp"); }
 
     void SetUp() override
     {
@@ -449,12 +449,12 @@ TEST_F(DesignPairTest, TidyingFinishesCutSavesAndRemovesOtherLeftovers)
     ASSERT_EQ(SaveDesignFile(in("i", "N"), in("d", "N"), a, "/t/A"), DesignFileError::None);
     ASSERT_EQ(SaveDesignFile(in("i", "B"), in("d", "B"), b, "/t/B"), DesignFileError::None);
     ASSERT_TRUE(QFile::remove(in("i", "N")) && QFile::rename(in("i", "B"), in("i", "N")));
-    ASSERT_TRUE(QFile::rename(in("d", "B"), in("d", ".N.cut001.tesseram")));
+    ASSERT_TRUE(QFile::rename(in("d", "B"), in("d", ".N.tesseram-cut001.tmp")));
 
     const QStringList leftovers = {
-        in("d", ".N.cut002.tesseram"),     // records of no save that the information file names
-        in("d", ".Other.cut003.tesseram"), // a design without an information file
-        in("i", ".N.cut004.tesseram"),
+        in("d", ".N.tesseram-cut002.tmp"),     // records of no save that the information file names
+        in("d", ".Other.tesseram-cut003.tmp"), // a design without an information file
+        in("i", ".N.tesseram-cut004.tmp"),
     };
     for (const QString &file : leftovers)
         WriteBytes(file, DesignRecords(a));
@@ -462,13 +462,17 @@ TEST_F(DesignPairTest, TidyingFinishesCutSavesAndRemovesOtherLeftovers)
     TemporaryFile held(in("d", "Busy"));
     ASSERT_TRUE(held.write("a save under way"));
 
-    TidyDesignFolders(path("d"), path("i"));
+    FinishDesignSaves(path("d"), path("i"));
     EXPECT_EQ(ReadBytes(in("d", "N")), DesignRecords(b));
     Design d;
     EXPECT_EQ(OpenDesignFile(in("i", "N"), in("d", "N"), d).pair, DesignPair::Matching);
     EXPECT_EQ(d.DesignBlocks, b.DesignBlocks);
-    EXPECT_EQ(QDir(path("d")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QFileInfo(held.path()).fileName(), "N", "N$$$"}));
-    EXPECT_EQ(QDir(path("i")).entryList(QDir::Files | QDir::Hidden), QStringList{"N"});
+    const auto files = [this](const char *folder) {
+        QStringList names = QDir(path(folder)).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(kLockFileName);
+        return names;
+    };
+    EXPECT_EQ(files("d"), (QStringList{QFileInfo(held.path()).fileName(), "N", "N$$$"}));
+    EXPECT_EQ(files("i"), QStringList{"N"});
     EXPECT_EQ(ReadBytes(in("d", "N$$$")), QByteArray("the user's own"));
 }

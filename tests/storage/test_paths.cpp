@@ -1,6 +1,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/Names.h"
 #include "storage/Paths.h"
+#include "storage/Tidy.h"
 
 #include "StorageTestSupport.h"
 
@@ -47,21 +48,32 @@ TEST_F(DataFoldersTest, StartUpRemovesWhatSavesCutShortLeftBehind)
     QStringList stale;
     for (const QString &folder : {paths.PartsFolder, group, paths.DesignFolder, paths.TextFolder,
                                   paths.CharacterFolder, paths.InformationFolder})
-        stale << JoinName(folder, QStringLiteral(".x.cut001.tesseram"));
-    stale << path(".TESSERAM.INI.cut002.tesseram");
+        stale << JoinName(folder, QStringLiteral(".x.tesseram-cut001.tmp"));
+    stale << path(".TESSERAM.INI.tesseram-cut002.tmp");
     for (const QString &file : stale)
         WriteBytes(file, "left over");
-    WriteBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$")), "the user's own");
-    WriteBytes(path(".other.cut003.tesseram"), "not beside the settings file: not ours to judge");
+    // Files of the user's that merely look alike stay.
+    const QStringList users = {JoinName(paths.TextFolder, QStringLiteral("x$$$")),
+                               JoinName(paths.TextFolder, QStringLiteral(".notes.backup.tesseram")),
+                               JoinName(paths.CharacterFolder, QStringLiteral(".x.a1B2c3.tesseram")),
+                               JoinName(paths.CharacterFolder, QStringLiteral(".x.tesseram-a1B2c3.tmp.new")),
+                               path(".other.tesseram-cut003.tmp")}; // not beside the settings file: not ours
+    for (const QString &file : users)
+        WriteBytes(file, "the user's own");
     TemporaryFile held(JoinName(paths.TextFolder, QStringLiteral("x")));
     ASSERT_TRUE(held.write("a save under way"));
 
+    // Making the folders is all CreateDataFolders does.
     ASSERT_TRUE(CreateDataFolders(paths).isEmpty());
+    for (const QString &file : stale)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+
+    FinishCutSaves(paths);
     for (const QString &file : stale)
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(held.path()));
-    EXPECT_TRUE(QFileInfo::exists(path(".other.cut003.tesseram")));
-    EXPECT_EQ(ReadBytes(JoinName(paths.TextFolder, QStringLiteral("x$$$"))), QByteArray("the user's own"));
+    for (const QString &file : users)
+        EXPECT_EQ(ReadBytes(file), QByteArray("the user's own")) << file.toStdString();
 }
 
 TEST_F(DataFoldersTest, LeavesAPlainFileOfAFolderNameAlone)
@@ -96,17 +108,24 @@ TEST_F(DataFoldersTest, AReadOnlyProgramFolderIsReportedNotFatal)
 TEST(UserFoldersTest, FollowTheXdgVariablesWithTheirDefaults)
 {
     const struct {
-        const char *config, *data, *wantConfig, *wantData;
+        const char *config, *data, *home, *wantConfig, *wantData;
     } cases[] = {
-        {"/x/conf", "/x/data/", "/x/conf/tesseram", "/x/data/tesseram"},
-        {"", "", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
+        {"/x/conf", "/x/data/", "/home/u", "/x/conf/tesseram", "/x/data/tesseram"},
+        {"", "", "/home/u", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
         // Relative values are to be ignored, not taken from wherever the program was started.
-        {"conf", "./data", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
+        {"conf", "./data", "/home/u", "/home/u/.config/tesseram", "/home/u/.local/share/tesseram"},
+        // No home: no default folder, rather than one at the root.
+        {"", "", "", "", ""},
+        {"/x/conf", "", "", "/x/conf/tesseram", ""},
+        {"", "", "/", "", ""},
+        {"", "/x/data", "home", "", "/x/data/tesseram"},
     };
     for (const auto &c : cases) {
-        const UserFolders u = UserFoldersFor(QString::fromLatin1(c.config), QString::fromLatin1(c.data), "/home/u");
-        EXPECT_EQ(u.config, QString::fromLatin1(c.wantConfig)) << c.config;
-        EXPECT_EQ(u.data, QString::fromLatin1(c.wantData)) << c.data;
+        SCOPED_TRACE(std::string(c.config) + " " + c.data + " HOME=" + c.home);
+        const UserFolders u =
+            UserFoldersFor(QString::fromLatin1(c.config), QString::fromLatin1(c.data), QString::fromLatin1(c.home));
+        EXPECT_EQ(u.config, QString::fromLatin1(c.wantConfig));
+        EXPECT_EQ(u.data, QString::fromLatin1(c.wantData));
     }
 }
 
@@ -193,6 +212,34 @@ TEST_F(PlacementTest, AnInstalledCopyGetsItsPathsInTheUserFolders)
     EXPECT_TRUE(filesUnder("prefix").isEmpty());
 }
 
+TEST_F(PlacementTest, UserFoldersThatCannotBeMadeAreNamedAndNothingGoesToTheRoot)
+{
+    makeFolder("prefix/bin");
+    makeFolder("prefix/share/tesseram");
+    WriteBytes(path("file"), "an XDG folder that is a file");
+    const Placement p = DecidePlacement(path("prefix/bin"), {path("file/tesseram"), path("home/data/tesseram")});
+    EXPECT_EQ(PrepareFolders(p), QStringList{path("file/tesseram")});
+    EXPECT_TRUE(QFileInfo(path("home/data/tesseram")).isDir());
+
+    // No home and no XDG folders: no settings file and no data folders at all.
+    Placement homeless = DecidePlacement(path("prefix/bin"), {path("file/tesseram"), QString()});
+    EXPECT_TRUE(homeless.dataFolder.isEmpty());
+    homeless.settingsFolder.clear();
+    EXPECT_TRUE(PrepareFolders(homeless).isEmpty());
+    Paths paths;
+    SetProgramPaths(paths, homeless);
+    EXPECT_TRUE(paths.SettingsPath.isEmpty());
+    EXPECT_TRUE(CreateDataFolders(paths).isEmpty());
+    for (const QString *folder : {&paths.PartsFolder, &paths.DesignFolder, &paths.TextFolder, &paths.CharacterFolder,
+                                  &paths.InformationFolder})
+        EXPECT_TRUE(folder->isEmpty());
+    // A name joined to no folder names no file, and nothing can be saved there.
+    EXPECT_TRUE(JoinName(paths.TextFolder, QStringLiteral("x")).isEmpty());
+    EXPECT_FALSE(WriteFileAtomically(JoinName(paths.TextFolder, QStringLiteral("x")), "x"));
+    EXPECT_FALSE(WriteFileAtomically(QStringLiteral("relative"), "x"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative")));
+}
+
 TEST_F(PlacementTest, EmptyUserFoldersComeFromTheEnvironment)
 {
     struct Restore {
@@ -226,7 +273,7 @@ TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)
         // Hidden names are our temporary files'.
         {QStringLiteral("..."), NameProblem::LeavesFolder},
         {QStringLiteral(".hidden"), NameProblem::LeavesFolder},
-        {QStringLiteral(".x.a1B2c3.tesseram"), NameProblem::LeavesFolder},
+        {QStringLiteral(".x.tesseram-a1B2c3.tmp"), NameProblem::LeavesFolder},
         {QStringLiteral("../x"), NameProblem::LeavesFolder},
         {QStringLiteral("a/b"), NameProblem::LeavesFolder},
         {QStringLiteral("/etc"), NameProblem::LeavesFolder},

@@ -69,7 +69,7 @@ TEST(TextFileFormat, ADocumentThatCannotBeStoredLeavesNothing)
         EXPECT_EQ(textfile::WriteDocument(late, file), textfile::DocumentWrite::Unencodable);
         EXPECT_FALSE(file.flush());
     }
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kLockFileName});
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/t"));
     TemporaryFile a(nowhere), b(nowhere);

@@ -1,17 +1,15 @@
 #include "windows/common/FileList.h"
 
+#include "storage/FileAccess.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace tess {
 
-QStringList PlainFiles(const QString &folder)
-{
-    QDir dir(folder);
-    // Hidden names are our temporary files (no name a user may give begins with '.'); a
-    // name ending in "$$$" is an ordinary one.
-    return dir.entryList(QDir::Files | QDir::System, QDir::Name);
-}
+// Hidden names are our temporary and lock files (no name a user may give begins with '.');
+// a name ending in "$$$" is an ordinary one.
+QStringList PlainFiles(const QString &folder) { return RegularFiles(folder); }
 
 FileList::FileList(QWidget *parent) : QListWidget(parent)
 {

@@ -35,7 +35,8 @@ private:
     bool refreshing_ = false;
 };
 
-// The plain files of a folder by name (no folders, no links to folders, no hidden files).
+// The regular files of a folder by name (links to them too; no folders, FIFOs, devices,
+// sockets, dangling links or hidden files).
 QStringList PlainFiles(const QString &folder);
 
 } // namespace tess

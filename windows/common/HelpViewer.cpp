@@ -1,5 +1,6 @@
 #include "windows/common/HelpViewer.h"
 
+#include "storage/FileAccess.h"
 #include "windows/common/Window.h"
 
 #include <QFile>
@@ -117,9 +118,9 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &HelpViewer::showUsingHelp);
 
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly))
-        index_ = HelpIndex(ParseHelpDocument(QString::fromUtf8(file.readAll())),
+    const FileBytes file = ReadRegularFile(path_, kLargestHelpDocument);
+    if (file.ok())
+        index_ = HelpIndex(ParseHelpDocument(QString::fromUtf8(file.bytes)),
                            japanese_ ? QStringLiteral("ja") : QStringLiteral("en"));
     for (const HelpIndex::Keyword &k : index_.keywords()) {
         auto *item = new QListWidgetItem(k.keyword + QStringLiteral("  —  ") + k.topic->title, lstKeywords);

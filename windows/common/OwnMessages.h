@@ -1,6 +1,7 @@
 #pragma once
 // Message texts of our own, for situations that have no text of their own elsewhere.
 #include <QString>
+#include <QStringList>
 
 namespace tess::text {
 inline const QString SizeOutOfRange = QStringLiteral("X: [文字数]と Y: [行数]は 1 から 99 までの数値で指定してください");
@@ -20,4 +21,17 @@ inline const QString NoCharTable = QStringLiteral("Character Table が開いて�
 inline const QString NoViewer = QStringLiteral("テキストファイルビューワーが開いていません");
 // A file picked in a list that cannot be read any more (P is the file name).
 inline QString ReadFailed(const QString &name) { return QStringLiteral("%1 を読み込めませんでした").arg(name); }
+// Another copy of the program holds the design while it saves it.
+inline const QString DesignBusy =
+    QStringLiteral("このデザインは別の Tesseram が保存中です．しばらくしてからもう一度保存してください");
+inline const QString DesignBusyOpening =
+    QStringLiteral("このデザインは別の Tesseram が保存中です．しばらくしてからもう一度開いてください");
+// Folders that start-up could not make or write, one a line.
+inline QString FoldersNotMade(const QStringList &folders)
+{
+    return QStringLiteral("次のフォルダを作成できませんでした．ここには保存できません\n") + folders.join(u'\n');
+}
+// No home folder (HOME unset or empty) for a copy that keeps its files in the user's folders.
+inline const QString NoHomeFolder =
+    QStringLiteral("HOME が設定されていないため，設定とデータを置くフォルダがありません．保存はできません");
 } // namespace tess::text

@@ -285,7 +285,8 @@ bool OpenDesignByName(Session &session, const QString &name, QWidget *messagePar
         // points at a file that was refused.
         const DesignOpenResult result = OpenDesignFile(info, record, session.ws.design);
         if (!result.ok()) {
-            Warn(session, messageParent, kOpenTitle, text::BadDesignFile);
+            Warn(session, messageParent, kOpenTitle,
+                 result.error == DesignFileError::Busy ? text::DesignBusyOpening : text::BadDesignFile);
             return false;
         }
         paths.DesignFilePath = record;
@@ -319,6 +320,8 @@ bool SaveDesignToCurrentPaths(Session &session, QWidget *messageParent)
     if (error == DesignFileError::Unencodable)
         if (const auto bad = cp932::FindUnencodable(paths.CharTablePath))
             message = cp932::UnencodableMessage(*bad);
+    if (error == DesignFileError::Busy)
+        message = text::DesignBusy;
     Warn(session, messageParent, kSaveTitle, message);
     return false;
 }

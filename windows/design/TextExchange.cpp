@@ -66,19 +66,13 @@ struct ImportBytes {
 
 ImportBytes ReadImportFile(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!info.isFile())
-        return {{}, CannotRead(name)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, CannotRead(name)};
-    QByteArray bytes = file.read(kLargestImport + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, CannotRead(name)};
-    if (bytes.size() > kLargestImport)
+    // A regular file only: a FIFO or a device is refused before anything waits for it.
+    FileBytes file = ReadRegularFile(path, kLargestImport);
+    if (file.status == ReadStatus::TooLarge)
         return {{}, kTooLarge};
-    return {bytes, QString()};
+    if (!file.ok())
+        return {{}, CannotRead(QFileInfo(path).fileName())};
+    return {std::move(file.bytes), QString()};
 }
 
 // A file is text by what it holds, whatever its name says: bytes some encoding reads without

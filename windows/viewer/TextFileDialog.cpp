@@ -158,15 +158,12 @@ void TextFileDialog::openFile()
         return;
     // A file that cannot be read (gone since the list was filled, no rights) leaves the
     // viewer's text alone: replacing it with nothing would lose the user's unsaved work.
-    QFile file(JoinName(session_.paths.TextFolder, name));
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    const FileBytes file = ReadRegularFile(JoinName(session_.paths.TextFolder, name), kLargestTextFile);
+    if (!file.ok()) {
         flow_->warn(windowTitle(), text::ReadFailed(name));
         return;
     }
-    viewer->setText(textfile::Decode(bytes));
+    viewer->setText(textfile::Decode(file.bytes));
     flow_->closeIfAuto();
 }
 

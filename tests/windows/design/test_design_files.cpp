@@ -728,7 +728,7 @@ TEST_F(DesignFilesTest, FilesThatDoNotBelongTogetherAreShownWithAWarning)
     WriteAll(table(QStringLiteral("Animals")), "[Char]\r\n1=A\r\n");
     const QString charFile = table(QStringLiteral("Animals"));
     const QByteArray redA = kRedA + kRedA;
-    const QString pending = JoinName(session.paths.DesignFolder, QStringLiteral(".A.cut001.tesseram"));
+    const QString pending = JoinName(session.paths.DesignFolder, QStringLiteral(".A.tesseram-cut001.tmp"));
     struct Case {
         const char *what;
         QByteArray check;   // the key's value; empty: no key

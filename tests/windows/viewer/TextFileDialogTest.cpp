@@ -24,7 +24,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     // Every file of the text folder, hidden ones included.
-    QStringList allFiles() const { return QDir(session.paths.TextFolder).entryList(QDir::Files | QDir::Hidden); }
+    // Every file but the folder's lock file, which saves share.
+    QStringList allFiles() const
+    {
+        QStringList names = QDir(session.paths.TextFolder).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(kLockFileName);
+        return names;
+    }
     void put(const QString &name, const QByteArray &content) const
     {
         QFile f(path(name));
