@@ -4,6 +4,7 @@
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/viewer/TextFileDialog.h"
+#include "storage/FileAccess.h"
 
 #include <QCheckBox>
 #include <QDir>
