@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a chosen time.
 #   scripts/fuzz.sh [seconds per target] [target names...]
+# Each target runs with the longest input that fits its format (max_len_of below).
 # TESS_FUZZ_PARALLEL targets run at once (default 1); TESS_FUZZ_DIR is the build folder
 # (default build-fuzz). Each target's corpus grows in <build>/corpus/<target>, starting from
 # fuzz/seeds/<name>; its log is <build>/logs/<target>.log and a crash is kept as
@@ -25,6 +26,20 @@ else
 fi
 mkdir -p "$fuzzdir/logs"
 
+# The longest input of each target: the largest file its reader takes, or for a format
+# without a cap the longest input that means anything to it.
+max_len_of() {
+  case "${1#fuzz_}" in
+    design|design_text) echo 262144 ;;   # information file + the records of a 99 x 99 Design
+    part) echo 524288 ;;                 # 32,768 records of 16 bytes: the 16-bit last index
+    profile|char_table|group_index) echo 65536 ;;
+    help|viewer_text|text_import) echo 1048576 ;;
+    numbers) echo 256 ;;                 # a setting's value, as UTF-16
+    cp932) echo 65536 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 run_one() {
   local f="$1" name corpus seeds
   name="$(basename "$f")"
@@ -33,7 +48,7 @@ run_one() {
   mkdir -p "$corpus"
   if [ -d "$seeds" ]; then cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true; fi
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$f" -max_total_time="$seconds" -max_len="$(max_len_of "$name")" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$fuzzdir/crash-$name-" "$corpus" >"$fuzzdir/logs/$name.log" 2>&1
 }
 

@@ -196,10 +196,8 @@ inline QStringList HiddenFiles(const QString &folder, const QStringList &subFold
     QStringList all = subFolders;
     all.prepend(QString());
     for (const QString &sub : all) {
-        const QString at = sub.isEmpty() ? folder : folder + u'/' + sub;
-        for (const QString &name : QDir(at).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (name.startsWith(u'.') && name != kLockFileName)
-                found << (sub.isEmpty() ? name : sub + u'/' + name);
+        for (const QString &name : HiddenFilesIn(sub.isEmpty() ? folder : folder + u'/' + sub))
+            found << (sub.isEmpty() ? name : sub + u'/' + name);
     }
     return found;
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "model/Block.h"
+#include "storage/FileAccess.h"
 
 namespace tess {
 // Readable failures for blocks.
@@ -50,6 +51,16 @@ inline QStringList TemporariesBeside(const QString &target)
     const QFileInfo info(target);
     return QDir(info.path()).entryList({u'.' + info.fileName() + QStringLiteral(".*")},
                                        QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The hidden files of a folder but its lock file: what saves left there.
+inline QStringList HiddenFilesIn(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(u'.') && name != kLockFileName)
+            found << name;
+    return found;
 }
 
 // Permission tests mean nothing for a user who may write anywhere.

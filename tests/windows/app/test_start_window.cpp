@@ -309,3 +309,65 @@ TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
 
 } // namespace
 } // namespace tess
+
+namespace tess {
+
+// A copy that keeps its files in the user's folders says, over the start window, which of
+// them cannot be made, and with no home at all that there is nowhere to keep them.
+TEST(StartWindowFolders, FoldersThatCannotBeMadeAreNamedInAMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.path() + "/prefix/bin";
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(dir.path() + "/prefix/share/tesseram"));
+    QFile plain(dir.path() + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    struct Case {
+        const char *what;
+        UserFolders user;
+        QString text;
+    };
+    const QString config = dir.path() + "/plain/tesseram"; // below a file: never a folder
+    const Case cases[] = {
+        {"an XDG folder that is a file", {config, dir.path() + "/data/tesseram"},
+         QStringLiteral("次のフォルダを作成できませんでした．ここには保存できません\n") + config},
+        {"no home", {QString(), QString()},
+         QStringLiteral("HOME が設定されていないため，設定とデータを置くフォルダがありません．保存はできません")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Empty user folders come from the environment: one without a home.
+        const QByteArray home = qgetenv("HOME"), xdgConfig = qgetenv("XDG_CONFIG_HOME"), xdgData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", "");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        ScriptedMessages messages;
+        RecordingHelp help;
+        Session session;
+        session.messages = &messages;
+        session.help = &help;
+        InstallShell(session, bin, c.user);
+        StartWindow *start = ObtainStartWindow(session, bin, c.user);
+        start->show();
+        QTRY_COMPARE(messages.shown.size(), size_t(1));
+        qputenv("HOME", home);
+        if (!xdgConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", xdgConfig);
+        if (!xdgData.isNull())
+            qputenv("XDG_DATA_HOME", xdgData);
+        EXPECT_EQ(messages.shown[0].title, "Tesseram");
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.shown[0].text, c.text);
+        if (c.user.data.isEmpty()) {
+            EXPECT_TRUE(session.paths.SettingsPath.isEmpty());
+            EXPECT_TRUE(session.paths.DesignFolder.isEmpty());
+        } else {
+            EXPECT_TRUE(QFileInfo(session.paths.DesignFolder).isDir()); // the data folders are still made
+        }
+        session.registry.discardAll();
+    }
+}
+
+} // namespace tess

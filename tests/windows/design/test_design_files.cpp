@@ -2,6 +2,7 @@
 // files in a throw-away program folder.
 #include "model/Cp932.h"
 #include "storage/DesignFile.h"
+#include "storage/FileAccess.h"
 #include "storage/Paths.h"
 #include "tests/support/LastMessage.h"
 #include "windows/common/FileList.h"
@@ -806,6 +807,45 @@ TEST_F(DesignFilesTest, FailedWritesAreReportedAndKeepTheOldFiles)
     trigger("menuOverWrite");
     ASSERT_EQ(shown().shown.size(), 1u);
     EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+}
+
+// Another copy of the program holding the design while it saves it: both commands wait a
+// while, then say so, and touch nothing.
+TEST_F(DesignFilesTest, ADesignAnotherCopyIsSavingIsReportedAsBusy)
+{
+    writeRedA(QStringLiteral("A"), QString());
+    const QByteArray oldInfo = ReadAll(info(QStringLiteral("A")));
+    setDesign(3, 3);
+    session.paths.CharTablePath = table(QStringLiteral("t"));
+    const int wait = NameLockWait();
+    SetNameLockWait(20);
+    {
+        const NameLock other(record(QStringLiteral("A")), NameLock::Mode::Exclusive);
+        ASSERT_TRUE(other.held());
+        shown().answers = {true};
+        saveByDialog(QStringLiteral("A"));
+        ASSERT_EQ(shown().shown.size(), 2u); // the overwrite question, then the refusal
+        EXPECT_EQ(LastMessage(shown()).title, kSaveTitle);
+        EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(LastMessage(shown()).text,
+                  QStringLiteral("このデザインは別の Tesseram が保存中です．しばらくしてからもう一度保存してください"));
+        EXPECT_EQ(ReadAll(info(QStringLiteral("A"))), oldInfo);
+        EXPECT_EQ(ReadAll(record(QStringLiteral("A"))), kRedA + kRedA);
+
+        shown().clear();
+        openByDialog(QStringLiteral("A"));
+        ASSERT_EQ(shown().shown.size(), 1u);
+        EXPECT_EQ(LastMessage(shown()).text,
+                  QStringLiteral("このデザインは別の Tesseram が保存中です．しばらくしてからもう一度開いてください"));
+        EXPECT_EQ(session.ws.design.XSize, 3); // the open Design stays
+    }
+    SetNameLockWait(wait);
+    // Once the other copy is done, the same save goes through.
+    shown().clear();
+    shown().answers = {true};
+    saveByDialog(QStringLiteral("A"));
+    EXPECT_TRUE(std::none_of(shown().shown.begin(), shown().shown.end(),
+                             [](const auto &m) { return m.icon == MessageIcon::Exclamation; }));
 }
 
 // --- deleting
