@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Runs the test programs whose permission tests skip for root as a user without root's
-# rights, so that they run on every CI machine, and fails when any test fails or skips.
+# Runs every test program whose permission tests skip for root (TESS_SKIP_FOR_ROOT, found by
+# its message in the built programs) as a user without root's rights, so that they run on
+# every CI machine, and fails when any test fails or skips.
 #   scripts/unprivileged-tests.sh <build folder>
 # As root the programs are copied to a folder that user can read (CI clones into folders
 # such as /root that others cannot enter) and run there as "nobody", or as a system user
 # made for the purpose when there is no nobody.
 set -euo pipefail
 build="${1:?usage: unprivileged-tests.sh <build folder>}"
-# The programs with tests that skip when they may write anywhere (PermissionsApply).
-programs=(tests/storage/storage_tests)
+# The programs with tests that skip when they may write anywhere.
+mark="needs a user without root's rights"
+programs=()
+while IFS= read -r p; do programs+=("${p#"$build"/}"); done < <(
+  find "$build/tests" -type f -perm -u+x -name '*_tests' -print0 | xargs -0 grep -l -a -F "$mark" | sort)
+if [ "${#programs[@]}" -eq 0 ]; then
+  echo "-- no test program with tests that skip for root under $build/tests" >&2
+  exit 1
+fi
+echo "-- ${programs[*]}"
 
 work="$(mktemp -d /tmp/tess-unprivileged-XXXXXX)"
 trap 'rm -rf "$work"' EXIT

@@ -65,6 +65,11 @@ inline QStringList HiddenFilesIn(const QString &folder)
 
 // Permission tests mean nothing for a user who may write anywhere.
 inline bool PermissionsApply() { return ::geteuid() != 0; }
+// Skips such a test for root. scripts/unprivileged-tests.sh finds the programs that hold
+// one by this message and runs them again as a user without root's rights.
+#define TESS_SKIP_FOR_ROOT()                                                                                 \
+    if (!::tess::test::PermissionsApply())                                                                   \
+    GTEST_SKIP() << "needs a user without root's rights"
 
 class TempFolder : public ::testing::Test {
 protected:

@@ -40,8 +40,7 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsRights)
 
 TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsLeftAsItIs)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "running with rights to write every file";
+    TESS_SKIP_FOR_ROOT();
     // The folder may be written, so a rename alone would replace the file.
     WriteBytes(target(), "[A]\r\nX=1\r\n");
     SetMode(target(), 0444);

@@ -313,8 +313,7 @@ TEST_F(DesignFileTest, AFailingSaveLeavesBothOldFiles)
 
 TEST_F(DesignFileTest, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFiles)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "running with rights to write anywhere";
+    TESS_SKIP_FOR_ROOT();
     QDir().mkdir(path("info"));
     QDir().mkdir(path("rec"));
     const QString i = path("info/N"), r = path("rec/N");

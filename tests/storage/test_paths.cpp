@@ -99,8 +99,7 @@ TEST_F(DataFoldersTest, FoldersThatCannotBeMadeAreListedInOrder)
 
 TEST_F(DataFoldersTest, AReadOnlyProgramFolderIsReportedNotFatal)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "running with rights to write anywhere";
+    TESS_SKIP_FOR_ROOT();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(CreateDataFolders(paths).size(), 5);
 }

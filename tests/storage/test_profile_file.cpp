@@ -173,8 +173,7 @@ TEST_F(ProfileFileTest, SeveralKeysWithOneUnstorableWriteNone)
 
 TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotReplaced)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "running with rights to read every file";
+    TESS_SKIP_FOR_ROOT();
     WriteBytes(file(), "[A]\r\nX=1\r\nY=2\r\n");
     QFile::setPermissions(file(), QFile::WriteOwner);
     EXPECT_FALSE(ProfileWrite(file(), "A", "X", "3"));

@@ -5,6 +5,11 @@
 #include "windows/common/OwnMessages.h"
 #include "windows/viewer/TextFileDialog.h"
 #include "storage/FileAccess.h"
+#include "tests/storage/StorageTestSupport.h"
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -217,26 +222,53 @@ TEST_F(TextFileDialogTest, AFileThatCannotBeReadKeepsTheViewersTextAndSaysSo)
 {
     session.modes.AutoCloseMode = kAutoCloseOn;
     put(QStringLiteral("empty"), "");
-    put(QStringLiteral("gone"), "g");
     TextViewerWindow *v = openViewer(QStringLiteral("unsaved work"));
-    TextFileDialog *d = OpenForReading(session);
-    ASSERT_TRUE(d->findChild<FileList *>("File1")->selectName(QStringLiteral("gone")));
-    ASSERT_TRUE(QFile::remove(path(QStringLiteral("gone"))));
+    // What the listed file became after the list was filled.
+    const struct {
+        const char *what;
+        std::function<void(const QByteArray &)> make;
+    } cases[] = {
+        {"gone", [](const QByteArray &) {}},
+        {"a FIFO", [](const QByteArray &p) { ASSERT_EQ(::mkfifo(p.constData(), 0600), 0); }},
+        {"a link to /dev/zero", [](const QByteArray &p) { ASSERT_EQ(::symlink("/dev/zero", p.constData()), 0); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        put(QStringLiteral("f"), "f");
+        TextFileDialog *d = OpenForReading(session);
+        ASSERT_TRUE(d->findChild<FileList *>("File1")->selectName(QStringLiteral("f")));
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("f"))));
+        c.make(QFile::encodeName(path(QStringLiteral("f"))));
 
-    QTest::mouseClick(d->findChild<QPushButton *>("Command7"), Qt::LeftButton);
-    settle();
-    EXPECT_EQ(v->text(), QStringLiteral("unsaved work"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Open Text file"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("gone を読み込めませんでした"));
-    EXPECT_EQ(session.registry.find(TextFileDialog::kName), d); // a stop: Auto Close leaves it open
+        QTest::mouseClick(d->findChild<QPushButton *>("Command7"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(v->text(), QStringLiteral("unsaved work"));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Open Text file"));
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("f を読み込めませんでした"));
+        EXPECT_EQ(session.registry.find(TextFileDialog::kName), d); // a stop: Auto Close leaves it open
+        QFile::remove(path(QStringLiteral("f")));
+    }
 
     // An empty file is read, not refused: it empties the viewer.
     messages.clear();
     openFromList(QStringLiteral("empty"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(v->text().isEmpty());
+}
+
+TEST_F(TextFileDialogTest, AFileWithoutReadRightsIsRefusedAlike)
+{
+    TESS_SKIP_FOR_ROOT();
+    put(QStringLiteral("private"), "p");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("private")), QFileDevice::WriteOwner));
+    TextViewerWindow *v = openViewer(QStringLiteral("unsaved work"));
+    openFromList(QStringLiteral("private"));
+    EXPECT_EQ(v->text(), QStringLiteral("unsaved work"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("private を読み込めませんでした"));
 }
 
 TEST_F(TextFileDialogTest, DeleteAsksAndNeedsASelection)
