@@ -5,10 +5,12 @@
 
 namespace tess {
 
-QString ReadSetting(const QString &settingsPath, const SettingKey &s)
+QString ReadSetting(const QString &settingsPath, const SettingKey &s) { return ReadSetting(ProfileSnapshot(settingsPath), s); }
+
+QString ReadSetting(const ProfileSnapshot &settings, const SettingKey &s)
 {
-    return ProfileRead(settingsPath, QString::fromLatin1(s.section), QString::fromLatin1(s.key),
-                       QString::fromLatin1(s.def), s.capacity);
+    return settings.read(QString::fromLatin1(s.section), QString::fromLatin1(s.key), QString::fromLatin1(s.def),
+                         s.capacity);
 }
 
 bool WriteSetting(const QString &settingsPath, const SettingKey &s, const QString &value)
@@ -18,7 +20,12 @@ bool WriteSetting(const QString &settingsPath, const SettingKey &s, const QStrin
 
 double ReadNumberSetting(const QString &settingsPath, const SettingKey &s)
 {
-    QString v = ReadSetting(settingsPath, s);
+    return ReadNumberSetting(ProfileSnapshot(settingsPath), s);
+}
+
+double ReadNumberSetting(const ProfileSnapshot &settings, const SettingKey &s)
+{
+    QString v = ReadSetting(settings, s);
     v.remove(u' ');
     return LeadingNumber(v);
 }

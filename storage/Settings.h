@@ -33,12 +33,17 @@ inline constexpr SettingKey ZoomWidth{"View", "Zoom", "10", 10};
 inline constexpr SettingKey ShowCharacters{"View", "ShowCharacters", "", 5};
 } // namespace settings
 
+class ProfileSnapshot;
+
 QString ReadSetting(const QString &settingsPath, const SettingKey &setting);
+// From a settings file read once, for a reader of several settings.
+QString ReadSetting(const ProfileSnapshot &settings, const SettingKey &setting);
 // Settings writes are silent for the user; the result is only for tests and logs.
 bool WriteSetting(const QString &settingsPath, const SettingKey &setting, const QString &value);
 
 // A numeric setting: spaces stripped, leading number, 0 when not a number.
 double ReadNumberSetting(const QString &settingsPath, const SettingKey &setting);
+double ReadNumberSetting(const ProfileSnapshot &settings, const SettingKey &setting);
 
 inline const QString kJapanese = QStringLiteral("Japanese");
 inline const QString kEnglish = QStringLiteral("English");

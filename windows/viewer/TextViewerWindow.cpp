@@ -1,6 +1,7 @@
 #include "windows/viewer/TextViewerWindow.h"
 
 #include "model/Numbers.h"
+#include "storage/ProfileFile.h"
 #include "storage/Settings.h"
 #include "windows/common/AccessKeys.h"
 #include "windows/common/Fonts.h"
@@ -195,8 +196,8 @@ void TextViewerWindow::buildMenus()
 // Every step runs even when an earlier one read nothing useful.
 void TextViewerWindow::load()
 {
-    const QString &ini = session_.paths.SettingsPath;
-    applyStoredRectangle();
+    const ProfileSnapshot ini(session_.paths.SettingsPath);
+    applyStoredRectangle(ini);
 
     {
         const QSignalBlocker quiet(Combo2);
@@ -249,9 +250,8 @@ void TextViewerWindow::updateMode(bool overwriting)
         lblMode->setText(overwriting ? QStringLiteral("Overwrite") : QStringLiteral("Insert"));
 }
 
-void TextViewerWindow::applyStoredRectangle()
+void TextViewerWindow::applyStoredRectangle(const ProfileSnapshot &ini)
 {
-    const QString &ini = session_.paths.SettingsPath;
     const Twips &t = session_.twips;
     const double top = ReadNumberSetting(ini, settings::WindowTop);
     const double left = ReadNumberSetting(ini, settings::WindowLeft);

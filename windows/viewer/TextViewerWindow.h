@@ -20,6 +20,7 @@ class QStatusBar;
 
 namespace tess {
 
+class ProfileSnapshot;
 class Session;
 
 struct FontSizeChoice {
@@ -67,7 +68,7 @@ private:
     void buildControls();
     void buildMenus();
     void load();
-    void applyStoredRectangle();
+    void applyStoredRectangle(const ProfileSnapshot &settings);
     void fitOuterSize();
     void fitFrameOnce();
     void setJapaneseCaptions();
