@@ -14,10 +14,27 @@ using namespace tess;
 
 namespace {
 
+// The rows a text must give, split here and not by the import: its characters one per CP932
+// code; a BOM at the start and a DOS end-of-file mark (1A) at the end are no characters; each
+// line ends at CR LF, a lone CR or a lone LF; the empty lines at the end are no rows.
+QStringList Rows(const QString &text)
+{
+    QString body = cp932::Canonical(text);
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    if (body.endsWith(QChar(0x1A)))
+        body.chop(1);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList rows = body.split(u'\n');
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
 void CheckImport(const QString &text)
 {
     const TextImport r = ImportText(text, {});
-    const std::vector<QString> lines = ImportLines(text);
+    const QStringList lines = Rows(text);
     if (!r.accepted()) {
         TESS_REQUIRE(r.design.BlockCount() == 0 && !r.message().isEmpty());
         TESS_REQUIRE(r.line >= 1 && r.line <= qMax<int>(1, int(lines.size())));
@@ -25,7 +42,7 @@ void CheckImport(const QString &text)
         return;
     }
     const Design &d = r.design;
-    TESS_REQUIRE(IsValidDesignSize(d.XSize, d.YSize) && size_t(d.YSize) == lines.size());
+    TESS_REQUIRE(IsValidDesignSize(d.XSize, d.YSize) && d.YSize == lines.size());
     TESS_REQUIRE(d.UndoBlocks.size() == d.DesignBlocks.size());
     TESS_REQUIRE(!CheckBlocks(d).found);
     QByteArray expected;

@@ -466,9 +466,7 @@ QByteArray TruncateRawBytes(const QByteArray &bytes, int maxBytes)
     int i = 0;
     const int n = int(qMin<qsizetype>(bytes.size(), maxBytes));
     while (i < n) {
-        const auto b = quint8(bytes[i]);
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        const int len = lead ? 2 : 1;
+        const int len = IsLeadByte(quint8(bytes[i])) ? 2 : 1;
         if (i + len > n)
             break;
         i += len;

@@ -14,6 +14,10 @@ struct Unencodable {
     int position = 0;
 };
 
+// Whether a byte starts a two-byte character: 81-9F and E0-FC. Any other byte is a
+// character alone (or none).
+constexpr bool IsLeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
 // The first character of text that CP932 cannot encode, if any.
 std::optional<Unencodable> FindUnencodable(const QString &text);
 

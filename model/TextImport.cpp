@@ -10,8 +10,6 @@ namespace tess {
 
 namespace {
 
-bool IsLeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // The colour of each character a palette offers; the first offer of a character wins.
 class ColourLookup {
 public:
@@ -81,7 +79,7 @@ TextImport ReadLine(const QString &line, int lineNo, const ColourLookup &colours
             return Refuse(ImportRefusal::ControlCharacter, lineNo, column + 1, ch);
         int width = 0;
         if (encodes) {
-            width = IsLeadByte(quint8(bytes[byte])) ? 2 : 1;
+            width = cp932::IsLeadByte(quint8(bytes[byte])) ? 2 : 1;
             byte += width;
         } else {
             width = cp932::CharByteLength(line, i);

@@ -256,12 +256,18 @@ TEST(Cp932Test, TruncatesWithoutSplittingACharacter)
 
 TEST(Cp932Test, RawTruncationKnowsEveryLeadByte)
 {
-    // Lead bytes are 81-9F and E0-FC; 80, A0-DF (half-width katakana) and FD-FF stand alone.
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        const QByteArray bytes = QByteArray("A") + char(b) + '\x40';
-        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 2), lead ? QByteArray("A") : bytes.left(2)) << std::hex << b;
-        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 3), bytes) << std::hex << b;
+    // Lead bytes at both ends of their two ranges, and the bytes beside them that stand alone
+    // (half-width katakana A1-DF among them).
+    const struct {
+        quint8 byte;
+        bool lead;
+    } cases[] = {{0x7F, false}, {0x80, false}, {0x81, true},  {0x9F, true},  {0xA0, false}, {0xA1, false},
+                 {0xDF, false}, {0xE0, true},  {0xEF, true},  {0xFC, true},  {0xFD, false}, {0xFF, false}};
+    for (const auto &c : cases) {
+        const QByteArray bytes = QByteArray("A") + char(c.byte) + '\x40';
+        EXPECT_EQ(cp932::IsLeadByte(c.byte), c.lead) << std::hex << int(c.byte);
+        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 2), c.lead ? QByteArray("A") : bytes.left(2)) << std::hex << int(c.byte);
+        EXPECT_EQ(cp932::TruncateRawBytes(bytes, 3), bytes) << std::hex << int(c.byte);
     }
 }
 

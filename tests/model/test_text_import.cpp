@@ -5,6 +5,7 @@
 #include "model/DesignText.h"
 #include "model/TextImport.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <iconv.h>
@@ -21,10 +22,15 @@ QByteArray Sjis(const QString &text)
 }
 
 // What View must give for an accepted text: its lines in CP932, each padded with
-// half-width spaces to the widest, CR LF after each.
+// half-width spaces to the widest, CR LF after each. The lines are split here, not by the
+// import: each ends at CR LF, a lone CR or a lone LF, and an empty rest after the last line
+// end is no row.
 QByteArray PaddedLines(const QString &text)
 {
-    const std::vector<QString> lines = ImportLines(text);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
+    if (lines.last().isEmpty())
+        lines.removeLast();
     int widest = 0;
     for (const QString &l : lines)
         widest = std::max(widest, int(Sjis(l).size()));
@@ -161,10 +167,16 @@ TEST(TextImportTest, RefusalsNameWhatAndWhere)
         {"100 half-width", QByteArray(100, 'a'), ImportRefusal::TooWide, 1, 100, QStringLiteral("a")},
         {"a pair across the limit", "ab" + Repeat(QStringLiteral("あ"), 49).toUtf8(), ImportRefusal::TooWide, 1, 99,
          QStringLiteral("あ")},
+        // The last lead bytes of both ranges: 9F 40 and FC 4B are pairs too.
+        {"a pair of lead 9F across the limit", QByteArray(98, 'a') + "\x9F\x40", ImportRefusal::TooWide, 1, 99,
+         QStringLiteral("檗")},
+        {"a pair of lead FC across the limit", QByteArray(98, 'a') + "\xFC\x4B", ImportRefusal::TooWide, 1, 99,
+         QStringLiteral("黑")},
         {"100 lines", hundredLines.join(u'\n').toUtf8(), ImportRefusal::TooManyLines, 100, 1, {}},
         {"tab", "x\nab\tc", ImportRefusal::ControlCharacter, 2, 3, QStringLiteral("\t")},
         {"DEL after a pair", "\xE3\x81\x82\x7F", ImportRefusal::ControlCharacter, 1, 3, QStringLiteral("\x7F")},
         {"NUL", QByteArray("a\0b", 3), ImportRefusal::ControlCharacter, 1, 2, QString(QChar(0))},
+        {"NUL at a line's start", QByteArray("ab\n\0c", 5), ImportRefusal::ControlCharacter, 2, 1, QString(QChar(0))},
         {"emoji", "a\xF0\x9F\x98\x80", ImportRefusal::Unencodable, 1, 2, QStringLiteral("😀")},
         {"tag character", " \xF3\xA0\x81\xA0", ImportRefusal::Unencodable, 1, 2, QString::fromUcs4(U"\U000E0060")},
         {"check mark after a pair", "\xE3\x81\x82\xE2\x9C\x93", ImportRefusal::Unencodable, 1, 3, QStringLiteral("✓")},
@@ -223,6 +235,19 @@ TEST(TextImportTest, RefusalsNameWhatAndWhere)
     EXPECT_EQ(ImportText(QStringLiteral("あ😀"), {}).message(),
               QStringLiteral("1 行目 3 桁: 「😀」は保存できない文字です (Shift_JIS にない文字)"));
     EXPECT_EQ(ImportText(QString(), {}).message(), QStringLiteral("テキストが空です．デザインを作成できませんでした"));
+}
+
+// Text from the clipboard comes as characters: a BOM at its start is dropped there too; one
+// further on is a character that cannot be stored.
+TEST(TextImportTest, ABomAtTheStartOfGivenCharactersIsDropped)
+{
+    const TextImport r = ImportText(QStringLiteral("\uFEFFab\ncd"), {});
+    ASSERT_TRUE(r.accepted()) << r.message().toStdString();
+    EXPECT_EQ(DesignText(r.design), QStringLiteral("ab\r\ncd\r\n"));
+    const TextImport later = ImportText(QStringLiteral("\uFEFFab\n\uFEFFc"), {});
+    EXPECT_EQ(later.refusal, ImportRefusal::Unencodable);
+    EXPECT_EQ(later.line, 2);
+    EXPECT_EQ(later.column, 1);
 }
 
 TEST(TextImportTest, ColoursComeFromTheTableThenTheLineTable)

@@ -44,7 +44,7 @@ std::vector<quint16> CandidateCodes()
     for (int b = 0x20; b <= 0xDF; ++b)
         codes.push_back(quint16(b));
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        if (lead > 0x9F && lead < 0xE0)
+        if (!cp932::IsLeadByte(quint8(lead)))
             continue;
         for (int trail = 0x40; trail <= 0xFC; ++trail)
             if (trail != 0x7F)

@@ -4,6 +4,7 @@
 
 #include "model/Cp932.h"
 #include "model/DesignText.h"
+#include "model/TextImport.h"
 #include "storage/ProfileFile.h"
 #include "storage/Settings.h"
 #include "windows/common/OwnMessages.h"
@@ -227,6 +228,17 @@ TEST_F(ExchangeTest, ImportReadsTheChosenFileInEitherEncoding)
     action("menuImportText")->trigger();
     EXPECT_EQ(LastMessage(messages).title, QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成"));
     EXPECT_EQ(LastMessage(messages).text, QStringLiteral("missing.txt を開くことができませんでした"));
+
+    // One byte over 1 MiB is too large to be read; 1 MiB is read (and refused for its width).
+    const QString tooLarge = QStringLiteral("テキストが大きすぎます (99 行 × 99 ブロックまで)．デザインを作成できませんでした");
+    for (const qsizetype size : {qsizetype(1) << 20, (qsizetype(1) << 20) + 1}) {
+        messages.clear();
+        answer = file(QStringLiteral("large.txt"), QByteArray(size, 'a'));
+        action("menuImportText")->trigger();
+        ASSERT_EQ(messages.shown.size(), 1u) << size;
+        EXPECT_EQ(LastMessage(messages).text == tooLarge, size > (qsizetype(1) << 20)) << size;
+    }
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("┼x\r\n"));
 }
 
 // Shift_JIS half-width katakana that is valid UTF-8 too: the import asks, offering Auto.
@@ -520,6 +532,23 @@ TEST_F(ExchangeTest, TheHtmlExportAndTheNameBox)
     asked.clear();
     action("menuExportHtml")->trigger();
     EXPECT_EQ(asked[0].start, QDir::homePath());
+}
+
+// A full-width character is drawn once, centred in its two cells: the cell after them
+// stays white.
+TEST(TextImageTest, AFullWidthCharacterIsDrawnOnceInItsTwoCells)
+{
+    const TextImport spaced = ImportText(QStringLiteral("あ "), {});
+    ASSERT_TRUE(spaced.accepted());
+    const QImage image = TextImage(spaced.design);
+    ASSERT_EQ(image.size(), QSize(3 * kTextCellW, kTextCellH));
+    int inside = 0, after = 0;
+    for (int y = 0; y < kTextCellH; ++y)
+        for (int x = 0; x < 3 * kTextCellW; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++(x < 2 * kTextCellW ? inside : after);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(after, 0);
 }
 
 TEST_F(ExchangeTest, BrokenPairRefusesTheTextExportsAndCopy)

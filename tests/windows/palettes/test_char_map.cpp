@@ -40,12 +40,13 @@ TEST(CharMap, SameEntriesAsConvertingEachCodeAlone)
     };
     for (int b = 0x20; b <= 0xDF; ++b)
         consider(quint16(b), QByteArray(1, char(b)));
+    // Every pair of bytes: one that is no lead byte and its neighbour decode to two
+    // characters, or none, and are left out by that.
     for (int lead = 0x81; lead <= 0xFC; ++lead)
-        for (int trail = 0x40; trail <= 0xFC; ++trail)
-            if ((lead <= 0x9F || lead >= 0xE0) && trail != 0x7F) {
-                const char two[2] = {char(lead), char(trail)};
-                consider(quint16(lead << 8 | trail), QByteArray(two, 2));
-            }
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const char two[2] = {char(lead), char(trail)};
+            consider(quint16(lead << 8 | trail), QByteArray(two, 2));
+        }
     std::vector<std::pair<quint16, QString>> got;
     for (const CharMapRow &row : Map())
         for (const CharMapEntry &e : row.entries)
