@@ -1,5 +1,6 @@
 // Start-up: makes the one session, wires every window into it and shows the start window.
 #include "app/CommandLine.h"
+#include "app/EndAfterFirstPaint.h"
 #include "app/StartWindow.h"
 #include "app/PressLabel.h"
 #include "app/Shell.h"
@@ -15,33 +16,9 @@
 #include "windows/viewer/Install.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// For the start-up benchmark only: ends the program as soon as the start window has been
-// painted once, so that a run measures start-up and nothing else.
-class EndAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QMetaObject::invokeMethod(
-                qApp, [] { std::printf("first-paint\n"); tess::EndProgramNow(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool done_ = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -78,7 +55,7 @@ int main(int argc, char **argv)
     tess::InstallViewer(session);
 
     tess::StartWindow *start = tess::ObtainStartWindow(session, programFolder, user);
-    EndAfterFirstPaint benchmark;
+    tess::EndAfterFirstPaint benchmark;
     if (qEnvironmentVariableIsSet("TESSERAM_BENCH_FIRST_PAINT"))
         start->installEventFilter(&benchmark);
     start->show();

@@ -17,7 +17,9 @@ namespace {
 // QString's own units, so that neither direction needs a UTF-8 copy in between.
 const char *Utf16Name() { return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE"; }
 
-// One converter per direction, opened on first use and kept: the program has one thread.
+// One converter per direction, opened on first use and kept. A converter is not for two
+// threads at once: every encode and decode runs on the windows' thread (a save's second
+// thread only writes bytes already made).
 class Converter {
 public:
     Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
@@ -94,14 +96,11 @@ qsizetype EncodeInto(const QString &text, QByteArray &out)
     return stop;
 }
 
+// The character at the unit where encoding stopped. Encoding stops at the first surrogate
+// at the latest, so no pair stands before it: its unit index is its character index.
 Unencodable UnencodableAt(const QString &text, qsizetype at)
 {
-    // Characters before it: units, less the second unit of each surrogate pair.
-    const QChar *u = text.constData();
-    qsizetype pairs = 0;
-    for (qsizetype i = 1; i < at; ++i)
-        pairs += (u[i].isLowSurrogate() && u[i - 1].isHighSurrogate()) ? 1 : 0;
-    return Unencodable{text.mid(at, CharQCharLength(text, int(at))), int(at - pairs)};
+    return Unencodable{text.mid(at, CharQCharLength(text, int(at))), int(at)};
 }
 
 // Decoding through iconv: a bad byte stops the call, becomes U+FFFD, and the call goes on

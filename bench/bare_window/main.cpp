@@ -2,41 +2,13 @@
 // start window's size that ends after its first paint, as the program does for the benchmark.
 // With the argument "label" it also shows one line of text, so that the cost of the font
 // set-up that any window with text pays can be told apart.
+#include "app/EndAfterFirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
 #include <cstring>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-class EndAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::printf("first-paint\n");
-                    std::fflush(nullptr);
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool done_ = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -46,7 +18,7 @@ int main(int argc, char **argv)
     w.setFixedSize(398, 258);
     if (argc > 1 && std::strcmp(argv[1], "label") == 0)
         (new QLabel(QStringLiteral("  Bye  "), &w))->move(320, 216);
-    EndAfterFirstPaint end;
+    tess::EndAfterFirstPaint end;
     w.installEventFilter(&end);
     w.show();
     return app.exec();

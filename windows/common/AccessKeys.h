@@ -1,6 +1,6 @@
 #pragma once
-// Alt with a letter is for access keys. One that no menu or button of the window takes
-// (a Japanese caption has none) must not end up typed into the text box with the focus.
+// Access keys: Alt with a letter is for them, never for typing, and a menu title wins a
+// letter it shares with a control.
 #include <QObject>
 
 #include <initializer_list>
@@ -10,6 +10,8 @@ class QMenuBar;
 
 namespace tess {
 
+// Swallows an Alt+letter that no menu or button of the window takes (a Japanese caption has
+// none) before it is typed into the text box with the focus.
 class AltLetterGuard : public QObject {
 public:
     using QObject::QObject;

@@ -10,7 +10,6 @@ inline const QString BadDesignFile = QStringLiteral("Design file が正しくあ
 inline const QString DesignFilesApart =
     QStringLiteral("Design file の２つのファイルが対応していません．デザインが正しく表示されていない可能性があります");
 inline const QString BadFileName = QStringLiteral("ファイル名に使用できない文字が含まれています");
-// P is the file name.
 inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を保存できませんでした").arg(name); }
 inline const QString NoDesignWindow = QStringLiteral("デザインウィンドウが開いていません");
 // The design window is open but holds no Design yet (nothing Set or opened since it opened).
@@ -19,7 +18,7 @@ inline const QString NoDesign = QStringLiteral("デザインが作成されて�
 inline const QString NoCharTable = QStringLiteral("Character Table が開いていません");
 // A dialog acts on the text viewer after the viewer was closed.
 inline const QString NoViewer = QStringLiteral("テキストファイルビューワーが開いていません");
-// A file picked in a list that cannot be read any more (P is the file name).
+// A file picked in a list that cannot be read any more.
 inline QString ReadFailed(const QString &name) { return QStringLiteral("%1 を読み込めませんでした").arg(name); }
 // Another copy of the program holds the design while it saves it.
 inline const QString DesignBusy =
