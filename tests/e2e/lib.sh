@@ -113,18 +113,39 @@ e2e_wait_hidden() {
 
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 
+# Input needs no pauses between its steps: the X server handles a move of the pointer, a
+# press and a change of the focus in the order they are sent, and the program gets their
+# events in that order, after those of every window it showed before. What a script waits for
+# is what it sees: a window, a file, a pixel.
+
 # e2e_click_twips WINDOW X Y [BUTTON]: a click at a place in the window's client area, in twips.
 e2e_click_twips() {
   local win="$1" x=$(( ($2 + E2E_TPP / 2) / E2E_TPP )) y=$(( ($3 + E2E_TPP / 2) / E2E_TPP ))
-  xdotool mousemove --window "$win" "$x" "$y" sleep 0.2 click "${4:-1}"
+  xdotool mousemove --window "$win" "$x" "$y" click "${4:-1}"
+}
+
+# True while WINDOW has the keyboard focus.
+e2e_has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+
+# e2e_wait_focus WINDOW: waits until the window has the keyboard focus (a dialog takes it when
+# it opens); fails after the timeout.
+e2e_wait_focus() { e2e_wait_until e2e_has_focus "$1" || e2e_fail "window $1 did not get the keyboard focus"; }
+
+# e2e_focus WINDOW: gives the window the keyboard focus and waits until it has it.
+e2e_focus() {
+  local end=$((SECONDS + E2E_TIMEOUT))
+  until e2e_has_focus "$1"; do
+    [ $SECONDS -ge $end ] && e2e_fail "window $1 did not take the keyboard focus"
+    xdotool windowfocus "$1" 2>/dev/null
+    sleep 0.1
+  done
 }
 
 # e2e_keys WINDOW KEY...: gives the window the keyboard focus and presses the keys.
 e2e_keys() {
   local win="$1"
   shift
-  xdotool windowfocus "$win" 2>/dev/null
-  sleep 0.3
+  e2e_focus "$win"
   xdotool key --delay 150 "$@"
 }
 
@@ -135,10 +156,29 @@ e2e_answer() {
   e2e_keys "$box" "$2"
 }
 
+# The pixels a window shows now, as one line (empty when the window cannot be read).
+e2e_pixels() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+# e2e_wait_steady WINDOW...: waits until each window shows the same pixels twice in a row (it
+# has finished painting); 1 when one still changed at the timeout.
+e2e_wait_steady() {
+  local w before now end=$((SECONDS + E2E_TIMEOUT))
+  for w in "$@"; do
+    before=""
+    while :; do
+      now="$(e2e_pixels "$w")"
+      [ -n "$before" ] && [ "$now" = "$before" ] && break
+      [ $SECONDS -ge $end ] && return 1
+      before="$now"
+      sleep 0.1
+    done
+  done
+}
+
 # e2e_screenshot WINDOW NAME: into the build folder, and into docs/ when TESS_E2E_SCREENSHOTS=1.
 e2e_screenshot() {
   command -v import >/dev/null 2>&1 || { e2e_log "no import, no screenshot"; return 0; }
-  sleep 0.5 # let the window finish painting
+  e2e_wait_steady "$1" || e2e_log "window $1 was still changing for screenshot $2"
   import -window "$1" "$E2E_SHOTS/$2.png" || e2e_fail "screenshot $2"
   if [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ]; then
     cp "$E2E_SHOTS/$2.png" "$E2E_SRC/docs/$2.png"
@@ -162,8 +202,8 @@ e2e_wait_exit() {
 }
 
 # e2e_click_px / e2e_dclick_px WINDOW X Y: a click or a double-click at a pixel of the window.
-e2e_click_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }
-e2e_dclick_px() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat 2 --delay 80 1; }
+e2e_click_px() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+e2e_dclick_px() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1; }
 
 # e2e_wait_file PATH [TIMEOUT]: waits until the file exists; 1 when it did not come.
 e2e_wait_file() {
@@ -197,7 +237,8 @@ e2e_open_design() {
 e2e_design_shown() {
   local HEIGHT
   E2E_DESIGN="$(e2e_wait_window "${1:-デザイン|Design}")" || e2e_fail "no design window (${1:-either language})"
-  sleep 0.5
+  # Its size is final once it has been painted.
+  e2e_wait_steady "$E2E_DESIGN" || e2e_fail "the design window kept changing"
   eval "$(xdotool getwindowgeometry --shell "$E2E_DESIGN")"
   E2E_MENUBAR=$((HEIGHT - 5400 / E2E_TPP))
   [ "$E2E_MENUBAR" -ge 0 ] && [ "$E2E_MENUBAR" -lt 60 ] || e2e_fail "unexpected design window height $HEIGHT"
@@ -242,7 +283,7 @@ e2e_screenshot_area() {
     [ $((X + WIDTH)) -gt "$x1" ] && x1=$((X + WIDTH))
     [ $((Y + HEIGHT)) -gt "$y1" ] && y1=$((Y + HEIGHT))
   done
-  sleep 0.5 # let the windows finish painting
+  e2e_wait_steady "$@" || e2e_log "a window was still changing for screenshot $name"
   import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$E2E_SHOTS/$name.png" ||
     e2e_fail "screenshot $name"
   if [ "${TESS_E2E_SCREENSHOTS:-}" = 1 ]; then
@@ -283,16 +324,23 @@ e2e_expect_pixel() {
 # e2e_expect_block C R COLOUR WHAT: the same for the middle of a block of the design window.
 e2e_expect_block() { e2e_expect_pixel "$E2E_DESIGN" "$(e2e_block_x "$1")" "$(e2e_block_y "$2")" "$3" "block ($1, $2), $4"; }
 
+# e2e_expect_current COLOUR WHAT: the design window's colour box (Label1: 315 x 300 twips at
+# (2415, 90) under the menu bar) shows COLOUR, the current colour.
+e2e_expect_current() {
+  e2e_expect_pixel "$E2E_DESIGN" $(( (2415 + 315 / 2) / E2E_TPP )) $((E2E_MENUBAR + (90 + 150) / E2E_TPP)) "$1" \
+    "the current colour $2"
+}
+
 # e2e_drag_px WINDOW X1 Y1 X2 Y2 [KEY]: the left button from one pixel of the window to another,
 # with KEY (shift, ctrl) held when given.
 e2e_drag_px() {
   local key="${6:-}"
-  xdotool mousemove --window "$1" "$2" "$3" sleep 0.2
+  xdotool mousemove --window "$1" "$2" "$3"
   [ -n "$key" ] && xdotool keydown "$key"
-  xdotool mousedown 1 sleep 0.2 mousemove --window "$1" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 )) sleep 0.1 \
-    mousemove --window "$1" "$4" "$5" sleep 0.2 mouseup 1 sleep 0.2
+  xdotool mousedown 1 mousemove --window "$1" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 )) \
+    mousemove --window "$1" "$4" "$5" mouseup 1
   [ -n "$key" ] && xdotool keyup "$key"
-  sleep 0.3
+  return 0
 }
 
 # e2e_wait_until COMMAND...: runs the command (a function of the script, say) until it

@@ -35,14 +35,14 @@ xdotool key Return
 tables="$(e2e_wait_window 'Open Character Table')" || e2e_fail "no table dialog after Set"
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 palette="$(e2e_wait_window 'Character')" || e2e_fail "the table did not open"
-sleep 0.5
 e2e_click_px "$palette" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8))
-sleep 0.3
+e2e_expect_current 0,0,255 "after あ was picked"
 
 # --- Shift run from block 1 to block 4 of row 0: two whole pairs, no repair message
 e2e_drag_px "$design" "$(e2e_block_x 1)" "$(e2e_block_y 0)" "$(e2e_block_x 4)" "$(e2e_block_y 0)" shift
-e2e_window_visible '横連続Draw' && e2e_fail "an even run was repaired"
 for c in 1 2 3 4; do e2e_expect_block "$c" 0 0,0,255 "the Shift run"; done
+# The run is drawn once the release has been handled, and a repair would have asked first.
+e2e_window_visible '横連続Draw' && e2e_fail "an even run was repaired"
 e2e_expect_block 0 0 255,255,255 "left of the run"
 e2e_expect_block 5 0 255,255,255 "right of the run"
 e2e_expect_block 1 1 255,255,255 "below the run"

@@ -35,15 +35,13 @@ e2e_start_xvfb
 # --- 1. draw and save
 e2e_start_program
 open_design_window
-xdotool windowfocus "$design"
-sleep 0.3
+e2e_focus "$design"
 xdotool type --delay 80 '12' # two digits move the focus on to Y
 xdotool type --delay 80 '2'
 xdotool key Return
 tables="$(e2e_wait_window '文字表を開く|Open Character Table')" || e2e_fail "no table dialog after Set"
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table, t
 palette="$(e2e_wait_window '文字表|Character')" || e2e_fail "the table did not open"
-sleep 0.5
 slot_x=$((600 / E2E_TPP + 12))
 e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # slot 1: A in blue
 e2e_click_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)"

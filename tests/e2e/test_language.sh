@@ -42,8 +42,7 @@ e2e_keys "$viewer" alt+f w
 e2e_wait_hidden 'Text File Viewer' 5 || e2e_fail "the viewer's Close this Window did not close it"
 
 # Set asks for the table in English, and the Character Table opens in English.
-xdotool windowfocus "$E2E_DESIGN"
-sleep 0.3
+e2e_focus "$E2E_DESIGN"
 xdotool type --delay 80 '24'
 xdotool type --delay 80 '6'
 xdotool key Return
@@ -52,14 +51,11 @@ tables="$(e2e_wait_window 'Open Character Table|文字表を開く')" || e2e_fai
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 chars="$(e2e_wait_window 'Character|文字表')" || e2e_fail "the table did not open the Character Table"
 [ "$(xdotool getwindowname "$chars")" = Character ] || e2e_fail "the Character Table opened in Japanese"
-sleep 0.5
 
 # A few blocks, so that the picture shows a Design.
 e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8)) # あ
-sleep 0.3
 for c in 2 6 10; do e2e_click_block "$c" 1; done
 e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $((3480 / E2E_TPP + 8)) # A
-sleep 0.3
 for c in 3 7 11; do e2e_click_block "$c" 3; done
 e2e_screenshot_area design-english "$E2E_DESIGN" "$chars"
 

@@ -23,8 +23,7 @@ e2e_open_design 'デザイン'
 design="$E2E_DESIGN"
 
 # --- Set 10 x 5 with the keyboard: two digits move the focus on to Y, Enter presses Set.
-xdotool windowfocus "$design"
-sleep 0.3
+e2e_focus "$design"
 xdotool type --delay 80 '10'
 xdotool type --delay 80 '5'
 xdotool key Return
@@ -32,11 +31,10 @@ tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "Set did not ask fo
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the only table
 e2e_wait_hidden '文字表を開く' 5 || e2e_fail "a double-click in the list did not close the dialog"
 chars="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open the Character Table"
-sleep 0.5
 
 # --- あ from slot 1 (its character box at x 600, top 480), three clicks on the canvas
 e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8))
-sleep 0.3
+e2e_expect_current 0,0,255 "after あ was picked"
 e2e_click_block 0 0
 e2e_click_block 4 1
 e2e_click_block 8 4
@@ -44,9 +42,8 @@ e2e_click_block 8 4
 # --- ┼ from the Line Table (Label1 26 at 360, 1920), one click
 e2e_design_button 4260 675 # 罫線
 lines="$(e2e_wait_window '罫線表')" || e2e_fail "the Line button did not open the Line Table"
-sleep 0.5
 e2e_click_px "$lines" $(((360 + 135) / E2E_TPP)) $(((1920 + 135) / E2E_TPP))
-sleep 0.3
+e2e_expect_current 0,0,0 "after ┼ was picked"
 e2e_click_block 2 3
 e2e_alive || e2e_fail "the program ended while drawing"
 

@@ -33,15 +33,13 @@ e2e_open_design 'デザイン'
 design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 4 and pick the table
-xdotool windowfocus "$design"
-sleep 0.3
+e2e_focus "$design"
 xdotool type --delay 80 '10' # two digits move the focus on to Y
 xdotool type --delay 80 '4'
 xdotool key Return
 tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "no table dialog after Set"
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
-sleep 0.5
 slot_x=$((600 / E2E_TPP + 12))
 
 # --- あ over blocks (1, 0) and (2, 0), A in (3, 0) and (1, 1)
@@ -97,7 +95,6 @@ e2e_log "part file: six records as drawn"
 # --- Load it again: a double-click on its name shows the preview at the canvas's corner,
 # which is then dragged 40 pixels right and down.
 e2e_dclick_px "$plist" $((60 / E2E_TPP + 20)) $((480 / E2E_TPP + 9))
-sleep 0.5
 # The Parts List stands over the lower rows of the canvas; closing it keeps the preview.
 e2e_click_twips "$plist" $((5640 + 547)) $((2160 + 187))
 e2e_wait_hidden 'パーツリストの保存' 5 || e2e_fail "Close did not close the Parts List"
@@ -108,7 +105,6 @@ e2e_drag_px "$design" "$preview_x" "$preview_y" $((preview_x + 40)) $((preview_y
 e2e_expect_block 0 0 255,255,255 "where the preview stood before the drag"
 e2e_expect_block 4 2 0,0,255 "the dragged preview"
 e2e_dclick_px "$design" $((preview_x + 40)) $((preview_y + 40))
-sleep 0.5
 e2e_screenshot_area parts-placed "$design" "$palette"
 
 # The part landed with its top-left block at (4, 2).
@@ -124,7 +120,6 @@ cmp "$E2E_WORK/expected-placed" "$prog/ﾃﾞｻﾞｲﾝ/placed" || e2e_fail "t
 # Undo goes back to the Design before the placement: the release of the placing double-click
 # took no snapshot.
 e2e_keys "$design" ctrl+z
-sleep 0.3
 e2e_save_design undone
 {
   rec_empty; rec_blue_full_a; rec_blue_full_a; rec_navy_a; empties 6
@@ -135,7 +130,7 @@ cmp "$E2E_WORK/expected-undone" "$prog/ﾃﾞｻﾞｲﾝ/undone" || e2e_fail "U
 
 # The placement emptied the character box: a click on the canvas draws nothing.
 e2e_click_px "$design" "$(e2e_block_x 9)" "$(e2e_block_y 3)"
-sleep 0.3
+sleep 0.5 # what is checked is that nothing is drawn: no sign to wait for
 e2e_expect_block 9 3 255,255,255 "a click after the placement"
 e2e_alive || e2e_fail "the program ended"
 echo "e2e parts: passed"

@@ -45,10 +45,8 @@ e2e_window_visible '文字表を開く' && e2e_fail "an import asked for a chara
 # --- View and save the text from the viewer: the CP932 of the input, and the CR LF saving adds
 e2e_design_button 6960 615 # 表示
 viewer="$(e2e_wait_window 'ﾃｷｽﾄﾌｧｲﾙﾋﾞｭｰﾜｰ')" || e2e_fail "View did not show the Text File Viewer"
-sleep 0.5
 e2e_keys "$viewer" ctrl+s
 dialog="$(e2e_wait_window 'テキストファイルの保存')" || e2e_fail "Ctrl+S in the viewer opened no save dialog"
-sleep 0.3
 e2e_click_twips "$dialog" $((120 + 1000)) $((3000 + 165)) # the name box
 xdotool type --delay 80 'imported'
 e2e_click_twips "$dialog" $((5760 + 547)) $((3000 + 175)) # Save
@@ -57,7 +55,8 @@ e2e_wait_written "$prog/ﾃｷｽﾄ/imported" || e2e_fail "the viewer did not s
 cmp "$E2E_WORK/expected" "$prog/ﾃｷｽﾄ/imported" || { xxd "$prog/ﾃｷｽﾄ/imported" >&2; e2e_fail "View did not give the input back"; }
 xdotool windowclose "$dialog" 2>/dev/null
 xdotool windowclose "$viewer" 2>/dev/null
-sleep 0.5
+e2e_wait_hidden 'テキストファイルの保存' || e2e_fail "the text save dialog did not close"
+e2e_wait_hidden 'ﾃｷｽﾄﾌｧｲﾙﾋﾞｭｰﾜｰ' || e2e_fail "the viewer did not close"
 
 # export N TITLE NAME: File > Export > the Nth item, and the path typed into Qt's dialog.
 export_as() {
@@ -65,7 +64,7 @@ export_as() {
   for ((i = 1; i < $1; i++)); do downs+=(Down); done
   e2e_keys "$design" alt+f e "${downs[@]}" Return
   chooser="$(e2e_wait_window "$2")" || e2e_fail "File > Export > $2 opened no file dialog"
-  sleep 0.5
+  e2e_wait_focus "$chooser" # what is typed goes to its name box
   xdotool type --delay 30 "$out/$3"
   xdotool key Return
 }
@@ -97,10 +96,10 @@ tr -d '\r' <"$prog/TESSERAM.INI" | grep -qx "ExportFolder=$out" || e2e_fail "the
 # --- A second picture replaces the first after the question, coloured by the open table
 e2e_design_button 3240 1035 # 文字表: the table file dialog
 tables="$(e2e_wait_window '文字表')" || e2e_fail "the 文字表 button opened no table dialog"
-sleep 0.3
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table
-sleep 1
-e2e_wait_window '文字表' >/dev/null || e2e_fail "the table did not open the Character Table"
+# The Character Table has the dialog's title: the dialog gone, a window of that title is it.
+palette_instead() { ! xdotool search --onlyvisible --name '^文字表$' | grep -qx "$tables" && e2e_window_visible '文字表'; }
+e2e_wait_until palette_instead || e2e_fail "the table did not open the Character Table"
 for id in $(xdotool search --onlyvisible --name '^文字表$'); do xdotool windowmove "$id" 940 0; done
 {
   printf '          ★                \n'
@@ -115,7 +114,6 @@ for id in $(xdotool search --onlyvisible --name '^文字表$'); do xdotool windo
 xclip -selection clipboard -i "$E2E_WORK/house.txt" || e2e_fail "xclip could not take the clipboard"
 e2e_keys "$design" ctrl+shift+v
 e2e_answer 'ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け' Return || e2e_fail "pasting over a Design asked nothing"
-sleep 0.5
 e2e_expect_block 10 0 255,255,0 "★ (slot 5)"
 e2e_expect_block 4 4 128,0,0 "■ (slot 10)"
 e2e_expect_block 22 4 128,128,0 "┃ (slot 6, not the Line Table's grey)"
@@ -129,7 +127,7 @@ export_as 3 'ﾃｷｽﾄの画像 \(PNG\)' house-text
 e2e_wait_written "$out/house-text.png" || e2e_fail "the second text picture was not written"
 
 # The canvas beside its exported pictures, for the README.
-sleep 0.5
+e2e_wait_steady "$design" || e2e_log "the design window was still changing for screenshot import-export"
 import -window "$design" "$E2E_WORK/canvas.png" || e2e_fail "no screenshot of the design window"
 convert "$E2E_WORK/canvas.png" \( "$out/house-blocks.png" -bordercolor white -border 20 \) \
   \( "$out/house-text.png" -bordercolor white -border 20 \) -background white -gravity center +append \

@@ -16,8 +16,7 @@ e2e_open_design 'デザイン'
 design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 3; the table only so that the dialog is gone
-xdotool windowfocus "$design"
-sleep 0.3
+e2e_focus "$design"
 xdotool type --delay 80 '10'
 xdotool type --delay 80 '3'
 xdotool key Return
@@ -26,13 +25,11 @@ e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
 
 # --- Input (tool button Command4: 615 x 300 twips at (4920, 90) under the menu bar)
-xdotool mousemove --window "$design" $(( (4920 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) sleep 0.2 click 1
+xdotool mousemove --window "$design" $(( (4920 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) click 1
 input="$(e2e_wait_window '入力用テキストの編集')" || e2e_fail "Input opened no text input window"
 e2e_click_twips "$input" $((60 + 3800)) $((60 + 300)) # the text box
 xdotool type --delay 120 'Aあｱい'
-sleep 0.3
 e2e_click_twips "$input" $((120 + 787)) $((750 + 150)) # Transmission
-sleep 0.5
 
 # The label stands at the corner of the visible canvas, one row high and six blocks (59
 # pixels) wide. Its corners are read, clear of the centred text.
@@ -42,9 +39,7 @@ e2e_expect_pixel "$design" "$(e2e_canvas_x 65)" "$(e2e_canvas_y 10)" 255,255,255
 
 # Drag it by a point inside, 30 pixels right and 20 down: its corner lands in block (3, 1).
 grab_x="$(e2e_canvas_x 4)" grab_y="$(e2e_canvas_y 9)"
-xdotool mousemove --window "$design" "$grab_x" "$grab_y" sleep 0.2 mousedown 1 sleep 0.2 \
-  mousemove --window "$design" $((grab_x + 15)) $((grab_y + 10)) sleep 0.1 \
-  mousemove --window "$design" $((grab_x + 30)) $((grab_y + 20)) sleep 0.2 mouseup 1
+e2e_drag_px "$design" "$grab_x" "$grab_y" $((grab_x + 30)) $((grab_y + 20))
 # A, the pair あ, ｱ and the pair い from (3, 1) on, all light yellow; nothing beside them.
 for c in 3 4 5 6 7 8; do e2e_expect_block "$c" 1 255,255,128 "the dropped text"; done
 e2e_expect_block 2 1 255,255,255 "left of the dropped text"
@@ -59,7 +54,7 @@ e2e_wait_hidden '入力用テキストの編集' 5 || e2e_fail "Close did not cl
 e2e_screenshot_area transmission-dropped "$design" "$palette"
 
 # --- View (tool button Command5: 615 x 300 twips at (6960, 90)), then save the viewer's text
-xdotool mousemove --window "$design" $(( (6960 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) sleep 0.2 click 1
+xdotool mousemove --window "$design" $(( (6960 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) click 1
 viewer="$(e2e_wait_window 'ﾃｷｽﾄﾌｧｲﾙﾋﾞｭｰﾜｰ')" || e2e_fail "View showed no viewer (was the Design refused?)"
 e2e_keys "$viewer" ctrl+s
 dialog="$(e2e_wait_window 'テキストファイルの保存')" || e2e_fail "no text save dialog"

@@ -16,8 +16,7 @@ e2e_start_program
 e2e_open_design 'デザイン'
 design="$E2E_DESIGN"
 
-xdotool windowfocus "$design"
-sleep 0.3
+e2e_focus "$design"
 xdotool type --delay 80 '8'
 e2e_click_px "$design" $(((1320 + 175) / E2E_TPP)) $((E2E_MENUBAR + (90 + 150) / E2E_TPP)) # one digit stays in X
 xdotool type --delay 80 '3'
@@ -25,12 +24,10 @@ xdotool key Return
 tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "Set did not ask for a character table"
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
 chars="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open the Character Table"
-sleep 0.5
 
 # slot SLOT_TOP C R: pick the slot whose character box has that top edge, click block (c, r).
 draw() {
   e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $(($1 / E2E_TPP + 8))
-  sleep 0.3
   e2e_click_block "$2" "$3"
 }
 draw 480 0 0  # あ
@@ -40,19 +37,16 @@ draw 1380 3 2 # ｱ
 
 e2e_design_button 6960 615 # 表示
 viewer="$(e2e_wait_window 'ﾃｷｽﾄﾌｧｲﾙﾋﾞｭｰﾜｰ')" || e2e_fail "View did not show the Text File Viewer"
-sleep 0.5
 
 # The viewer beside the canvas, not over it.
 xdotool windowsize "$viewer" 420 300 windowmove "$viewer" 0 0
 xdotool windowmove "$design" $((1024 - $(xdotool getwindowgeometry --shell "$design" | sed -n 's/^WIDTH=//p'))) 0
-sleep 0.5
 e2e_screenshot_area viewer "$viewer" "$design"
 
 # --- Save from the viewer (Ctrl+S) under a name
 e2e_keys "$viewer" ctrl+s
 dialog="$(e2e_wait_window 'テキストファイルの保存')" || e2e_fail "Ctrl+S in the viewer opened no save dialog"
 xdotool windowmove "$dialog" 0 400 # clear of the palettes
-sleep 0.3
 e2e_click_twips "$dialog" $((120 + 1000)) $((3000 + 165)) # the name box
 xdotool type --delay 80 'picture'
 e2e_click_twips "$dialog" $((5760 + 547)) $((3000 + 175)) # Save

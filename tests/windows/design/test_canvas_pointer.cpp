@@ -505,9 +505,8 @@ TEST_F(CanvasTest, HintTimerReadsThePointerInClientPixels)
     if (client->mapFromGlobal(QCursor::pos()) != QPoint(10, 15))
         GTEST_SKIP() << "this platform cannot place the pointer";
     const QString want = QStringLiteral("横連続Drawモードで，ﾌﾞﾛｯｸに矛盾がないときは水色，問題がある場合は赤を示します．");
-    for (int i = 0; i < 40 && label("lblInfo")->text() != want; ++i)
-        QTest::qWait(50);
-    EXPECT_EQ(label("lblInfo")->text(), want);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblInfo")->text() == want; }, 5000))
+        << label("lblInfo")->text().toStdString();
 }
 
 } // namespace

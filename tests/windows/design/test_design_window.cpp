@@ -299,9 +299,9 @@ TEST_F(MenuTest, AltLettersOpenTheirMenusAndNeverType)
                 EXPECT_EQ(x->text(), QStringLiteral("4"));
             }
         }
-        QTest::qWait(150); // a button's access key clicks after a short delay
-        EXPECT_TRUE(hookCalls.isEmpty()) << hookCalls.join(u' ').toStdString();
-        EXPECT_TRUE(viewerTexts.isEmpty());
+        // A button's access key clicks after a short delay (100 ms): none may come.
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !hookCalls.isEmpty() || !viewerTexts.isEmpty(); }, 400))
+            << hookCalls.join(u' ').toStdString();
         // The buttons keep their captions.
         EXPECT_EQ(child<QPushButton>("Command5")->text(),
                   language == std::string("menuEnglish") ? QStringLiteral("&View") : QStringLiteral("表示"));
