@@ -85,6 +85,17 @@ TEST_F(DataFoldersTest, LeavesAPlainFileOfAFolderNameAlone)
     EXPECT_TRUE(QFileInfo(paths.CharacterFolder).isDir()); // the folders after it are still made
 }
 
+// A symbolic link that leads nowhere stands where the text folder should be: it is the
+// user's, left as it is and not taken for a folder that could not be made.
+TEST_F(DataFoldersTest, LeavesALinkOfAFolderNameAloneWhereverItLeads)
+{
+    ASSERT_TRUE(QFile::link(path("nowhere"), path(kTextFolderName)));
+    EXPECT_TRUE(CreateDataFolders(paths).isEmpty());
+    EXPECT_TRUE(QFileInfo(paths.TextFolder).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_TRUE(QFileInfo(paths.CharacterFolder).isDir());
+}
+
 TEST_F(DataFoldersTest, FoldersThatCannotBeMadeAreListedInOrder)
 {
     // A data folder that is a plain file: no folder can be made inside it, whoever runs.
