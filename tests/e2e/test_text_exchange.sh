@@ -152,7 +152,6 @@ record() { # file column row: the 12-byte record of block (column, row) of the 2
 }
 printf '★' | xclip -selection clipboard -i || e2e_fail "xclip could not take the clipboard"
 e2e_keys "$design" ctrl+alt+v
-sleep 0.5
 e2e_drag_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)" "$(e2e_block_x 3)" "$(e2e_block_y 2)"
 e2e_expect_block 3 2 255,255,0 "the pasted ★ (slot 5)"
 e2e_expect_block 4 2 255,255,0 "the pasted ★'s second block"
