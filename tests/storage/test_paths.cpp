@@ -262,9 +262,21 @@ TEST_F(PlacementTest, EmptyUserFoldersComeFromTheEnvironment)
     qputenv("XDG_DATA_HOME", path("env/data").toUtf8());
     makeFolder("prefix/bin");
     makeFolder("prefix/share/tesseram");
-    const Placement p = DecidePlacement(path("prefix/bin"), {});
-    EXPECT_EQ(p.settingsFolder, path("env/config/tesseram"));
-    EXPECT_EQ(p.dataFolder, path("env/data/tesseram"));
+    // Only none given reads the environment; half given (the environment could name one
+    // folder only, say) is taken as it is.
+    const struct {
+        const char *config, *data, *wantSettings, *wantData;
+    } cases[] = {
+        {"", "", "env/config/tesseram", "env/data/tesseram"},
+        {"given/config", "", "given/config", ""},
+        {"", "given/data", "", "given/data"},
+    };
+    const auto in = [this](const char *p) { return *p ? path(p) : QString(); };
+    for (const auto &c : cases) {
+        const Placement p = DecidePlacement(path("prefix/bin"), {in(c.config), in(c.data)});
+        EXPECT_EQ(p.settingsFolder, in(c.wantSettings)) << c.config << " / " << c.data;
+        EXPECT_EQ(p.dataFolder, in(c.wantData)) << c.config << " / " << c.data;
+    }
 }
 
 TEST(CheckNameTest, RefusesNamesThatLeaveTheirFolderOrCannotBeStored)
