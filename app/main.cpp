@@ -8,6 +8,7 @@
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
+#include "windows/common/Window.h"
 #include "model/CanvasMode.h"
 #include "windows/design/Install.h"
 #include "windows/palettes/Install.h"
@@ -36,8 +37,10 @@ int main(int argc, char **argv)
     tess::RegisterFontSubstitutions();
     tess::InstallAltLetterGuard();
 
-    tess::QtMessages messages;
+    tess::InstallModalsAbovePalettes();
+
     tess::Session session;
+    tess::QtMessages messages([&session] { return session.modes.japanese(); });
     session.messages = &messages;
     session.twips = tess::Twips::FromScreen();
     tess::DesktopHelp help(session);

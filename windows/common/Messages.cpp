@@ -1,23 +1,53 @@
 #include "windows/common/Messages.h"
 
+#include "windows/common/QtDialogTranslations.h"
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tess {
+namespace {
+
+int ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton initial, bool japanese)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QPointer<QWidget> owner = parent ? parent->window() : QApplication::activeWindow();
+    int answer;
+    {
+        QtDialogTranslations qt(japanese);
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(initial);
+        answer = box.exec();
+    }
+    // The desktop may hand the activation to any window when the box goes: typing must land
+    // where it did before the box.
+    if (focus && owner && focus->window() == owner) {
+        owner->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    } else if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
+    return answer;
+}
+
+} // namespace
 
 bool QtMessages::ask(QWidget *parent, const QString &title, const QString &text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return ShowBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes, japanese()) == QMessageBox::Yes;
 }
 
 void QtMessages::warn(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    ShowBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok, japanese());
 }
 
 void QtMessages::inform(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text);
+    ShowBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok, japanese());
 }
 
 } // namespace tess

@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace tess {
 
@@ -82,6 +84,88 @@ private:
     std::function<void()> place_;
 };
 } // namespace
+
+QPoint PositionClearOf(const QRect &screen, const QRect &window, const QList<QRect> &obstacles)
+{
+    const auto clear = [&](const QRect &r) {
+        return std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect &o) { return o.intersects(r); });
+    };
+    if (clear(window))
+        return window.topLeft();
+    const auto clamped = [&](int v, int lo, int hi) { return hi < lo ? lo : std::clamp(v, lo, hi); };
+    const int maxX = screen.right() + 1 - window.width(), maxY = screen.bottom() + 1 - window.height();
+    std::optional<QPoint> best;
+    const auto distance = [&](QPoint p) { return (p - window.topLeft()).manhattanLength(); };
+    for (const QRect &o : obstacles) {
+        const QPoint candidates[] = {
+            {o.left() - window.width(), clamped(window.top(), screen.top(), maxY)},
+            {o.right() + 1, clamped(window.top(), screen.top(), maxY)},
+            {clamped(window.left(), screen.left(), maxX), o.top() - window.height()},
+            {clamped(window.left(), screen.left(), maxX), o.bottom() + 1},
+        };
+        for (const QPoint &p : candidates) {
+            const QRect r(p, window.size());
+            if (screen.contains(r) && clear(r) && (!best || distance(p) < distance(*best)))
+                best = p;
+        }
+    }
+    return best.value_or(window.topLeft());
+}
+
+namespace {
+
+class ModalsAbovePalettes : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && w->isModal() && !IsTopMost(w) && anyTopMost(w)) {
+                // A dialog centres itself in its own show handler: let it, then move it.
+                static_cast<QObject *>(w)->event(event);
+                liftAbovePalettes(w);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static QList<QRect> topMostWindows(const QWidget *modal)
+    {
+        QList<QRect> palettes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != modal && w->isVisible() && !w->isMinimized() && IsTopMost(w))
+                palettes << w->frameGeometry();
+        return palettes;
+    }
+    static bool anyTopMost(const QWidget *modal) { return !topMostWindows(modal).isEmpty(); }
+    static void liftAbovePalettes(QWidget *modal)
+    {
+        const QList<QRect> palettes = topMostWindows(modal);
+        TopCheck(modal, true);
+        QScreen *screen = modal->screen();
+        if (!screen)
+            return;
+        // The frame is not known before the first show: the client area stands in for it.
+        const QRect outer = modal->frameGeometry();
+        const QPoint place = PositionClearOf(screen->availableGeometry(), outer, palettes);
+        if (place != outer.topLeft())
+            modal->move(modal->pos() + (place - outer.topLeft()));
+    }
+};
+
+} // namespace
+
+void InstallModalsAbovePalettes()
+{
+    static ModalsAbovePalettes *filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new ModalsAbovePalettes(qApp);
+    qApp->installEventFilter(filter);
+}
 
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Small things every window does: stay on top, show the busy pointer, bring itself forward,
 // place itself once it is first shown, draw its plain lines.
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +32,16 @@ void BringForward(QWidget *window);
 // Shows a window and raises it without taking the focus from the window the user works in;
 // a minimised one is restored and activated, since the user asked to have it back.
 void ShowRaised(QWidget *window);
+
+// Where a window of outer rectangle window goes so that it covers none of obstacles: where
+// it is when it covers none, else the nearest place beside one of them that lies on screen
+// and clear of all; where it is when the screen has no such room.
+QPoint PositionClearOf(const QRect &screen, const QRect &window, const QList<QRect> &obstacles);
+
+// A modal window (a message box, a file chooser, a modal dialog) shown while top-most
+// windows are on screen becomes top-most too, and moves clear of them when the screen has
+// room: the palettes would otherwise cover its buttons. Installed once for the program.
+void InstallModalsAbovePalettes();
 
 // Calls place once, when window is first shown: its frame, and so its outer size, is
 // known only then.

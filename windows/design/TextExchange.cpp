@@ -14,11 +14,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include <cerrno>
 #include <memory>
@@ -148,25 +146,6 @@ QImage BlockImage(const Design &d, bool glyphs)
         PaintGlyphs(p, image.rect(), image, d.DesignBlocks.data(), d.XSize, d.YSize, kActualBlockWidth);
     }
     return image;
-}
-
-QtDialogTranslations::QtDialogTranslations(bool japanese)
-{
-    if (!japanese)
-        return;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *catalogue : {"qtbase", "qt"}) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(QStringLiteral("%1_ja").arg(QLatin1String(catalogue)), folder) &&
-            QCoreApplication::installTranslator(t.get()))
-            installed_.push_back(std::move(t));
-    }
-}
-
-QtDialogTranslations::~QtDialogTranslations()
-{
-    for (auto &t : installed_)
-        QCoreApplication::removeTranslator(t.get());
 }
 
 FileChoosers QtFileChoosers(const std::function<bool()> &japanese)

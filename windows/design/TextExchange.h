@@ -2,6 +2,7 @@
 // Getting a Design in and out: text import, the exports and the pictures they write.
 #include "model/Design.h"
 #include "model/TextDecoding.h"
+#include "windows/common/QtDialogTranslations.h"
 
 #include <QImage>
 #include <QString>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QTranslator;
 
 class QWidget;
 
@@ -37,20 +36,6 @@ struct FileChoosers {
     // the bytes, the encoding offered first, the language: the encoding chosen, or nothing
     // when the user cancelled. Without one, the import reads as Auto decides.
     std::function<std::optional<TextEncoding>(QWidget *, const QByteArray &, TextEncoding, bool)> encoding;
-};
-
-// Qt's own translations for its standard dialogs, installed while one lives and only in
-// Japanese mode: the program's own message boxes keep the buttons they have always had.
-class QtDialogTranslations {
-public:
-    explicit QtDialogTranslations(bool japanese);
-    ~QtDialogTranslations();
-    QtDialogTranslations(const QtDialogTranslations &) = delete;
-    QtDialogTranslations &operator=(const QtDialogTranslations &) = delete;
-    bool installed() const { return !installed_.empty(); }
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> installed_;
 };
 
 // Qt's file dialogs, speaking the language mode that japanese() gives when each opens.

@@ -643,30 +643,3 @@ TEST_F(ExchangeTest, TheLastExportFolderIsRememberedAcrossARestart)
 
 } // namespace
 } // namespace tess::testing
-
-namespace tess::testing {
-namespace {
-
-// The chooser's own buttons follow the language mode, and only while it is open.
-TEST(QtDialogTranslationsTest, JapaneseOnlyAndOnlyWhileADialogLives)
-{
-    const auto save = [] { return QCoreApplication::translate("QFileDialog", "&Save"); };
-    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-    ASSERT_EQ(save(), QStringLiteral("&Save"));
-    {
-        QtDialogTranslations english(false);
-        EXPECT_FALSE(english.installed());
-        EXPECT_EQ(save(), QStringLiteral("&Save"));
-    }
-    {
-        QtDialogTranslations japanese(true);
-        ASSERT_TRUE(japanese.installed());
-        EXPECT_EQ(save(), QStringLiteral("保存(&S)"));
-        EXPECT_EQ(cancel(), QStringLiteral("キャンセル"));
-    }
-    EXPECT_EQ(save(), QStringLiteral("&Save"));
-    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
-}
-
-} // namespace
-} // namespace tess::testing
