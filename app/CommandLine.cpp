@@ -6,12 +6,17 @@
 namespace tess {
 namespace {
 
-const char kUsage[] = "Usage: tesseram [--help | --version]\n"
+const char kUsage[] = "Usage: tesseram [--help | --version | [--] FILE...]\n"
                       "Draw pictures made of text characters (Shift_JIS).\n"
                       "\n"
-                      "With no argument Tesseram opens its start window.\n"
+                      "With no argument Tesseram opens its start window. Each FILE, a text picture,\n"
+                      "is imported as a Design into the design window (asking first when it would\n"
+                      "replace unsaved work). While Tesseram runs with the same settings file, a\n"
+                      "second start hands its files to the running copy, brings its window\n"
+                      "forward and ends.\n"
                       "  --help     show this text and exit\n"
                       "  --version  show the version and exit\n"
+                      "  --         every argument after it is a FILE\n"
                       "\n"
                       "A copy that lives in a folder of its own keeps its settings (TESSERAM.INI)\n"
                       "and data folders beside the program. An installed copy keeps them in\n"
@@ -20,30 +25,47 @@ const char kUsage[] = "Usage: tesseram [--help | --version]\n"
 
 } // namespace
 
-int HandleCommandLine(int argc, char **argv, std::FILE *out, std::FILE *err)
+int HandleCommandLine(int argc, char **argv, std::FILE *out, std::FILE *err, std::vector<std::string> &files)
 {
     if (argc <= 1)
         return -1;
+    const auto is = [](const char *arg, const char *option) { return std::strcmp(arg, option) == 0; };
     const char *arg = argv[1];
-    if (argc == 2 && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
+    if (argc == 2 && (is(arg, "--help") || is(arg, "-h"))) {
         std::fputs(kUsage, out);
         return 0;
     }
-    if (argc == 2 && std::strcmp(arg, "--version") == 0) {
+    if (argc == 2 && is(arg, "--version")) {
         std::fputs("tesseram " TESSERAM_VERSION "\n", out);
         return 0;
     }
-    // The first argument we do not know, or the second of two that we do.
-    const char *unexpected = argv[argc == 2 ? 1 : 2];
+    const auto refuse = [err](const char *a) {
+        std::fprintf(err, "tesseram: unexpected argument '%s'\nTry 'tesseram --help'.\n", a);
+        return 2;
+    };
+    bool options = true;
+    const char *known[2] = {nullptr, nullptr}; // --help and --version stand alone
+    std::vector<std::string> named;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "-h") != 0 &&
-            std::strcmp(argv[i], "--version") != 0) {
-            unexpected = argv[i];
-            break;
+        const char *a = argv[i];
+        if (options && is(a, "--")) {
+            options = false;
+        } else if (options && (is(a, "--help") || is(a, "-h") || is(a, "--version"))) {
+            if (!known[0])
+                known[0] = a;
+            else if (!known[1])
+                known[1] = a;
+        } else if (options && a[0] == '-' && a[1] != '\0') {
+            return refuse(a); // "-" alone is a file name as any other
+        } else {
+            named.emplace_back(a);
         }
     }
-    std::fprintf(err, "tesseram: unexpected argument '%s'\nTry 'tesseram --help'.\n", unexpected);
-    return 2;
+    // The second of two that we know, or the one that came with files.
+    if (known[0])
+        return refuse(known[1] ? known[1] : known[0]);
+    files.insert(files.end(), named.begin(), named.end());
+    return -1;
 }
 
 } // namespace tess

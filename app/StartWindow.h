@@ -33,6 +33,9 @@ public:
     // What Yes in the exit question does after the help quit request. Tests replace it.
     std::function<void()> endProgram = [] { EndProgramNow(); };
 
+    // What a click on the start picture does: the design window shown, this window hidden.
+    void openDesignWindow();
+
     PressLabel *Image1 = nullptr; // the start picture
     PressLabel *Label1 = nullptr; // "  Bye  "
     QLabel *Image2 = nullptr;     // hidden; holds the pointer shown over Image1
@@ -43,8 +46,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void openDesignWindow();
-
     Session &session_;
     QImage background_;
     bool iconSet_ = false;

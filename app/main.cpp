@@ -4,6 +4,7 @@
 #include "app/StartWindow.h"
 #include "app/PressLabel.h"
 #include "app/Shell.h"
+#include "app/SingleInstance.h"
 #include "windows/common/AccessKeys.h"
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Fonts.h"
@@ -17,16 +18,26 @@
 #include "windows/viewer/Install.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 int main(int argc, char **argv)
 {
     // Before QApplication: --help and --version need no display and touch no file.
-    if (const int status = tess::HandleCommandLine(argc, argv, stdout, stderr); status >= 0)
+    std::vector<std::string> named;
+    if (const int status = tess::HandleCommandLine(argc, argv, stdout, stderr, named); status >= 0)
         return status;
     QApplication app(argc, argv);
+    // Absolute now: a running copy that takes them has a folder of its own.
+    QStringList files;
+    for (const std::string &n : named)
+        files << QFileInfo(QFile::decodeName(QByteArray::fromStdString(n))).absoluteFilePath();
     QCoreApplication::setApplicationName(QStringLiteral("Tesseram"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tesseram"));
     // The desktop entry's name: docks and task bars match the windows with the launcher by it.
@@ -49,6 +60,11 @@ int main(int argc, char **argv)
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     const tess::UserFolders user = tess::UserFoldersFromEnvironment();
+    // Before any file of this copy is touched: a copy on the same settings may run already.
+    tess::SingleInstance single(tess::SingleInstanceSocket(tess::DecidePlacement(programFolder, user).settingsFolder +
+                                                          u'/' + tess::kSettingsFileName));
+    if (single.handOverOrListen(files))
+        return 0;
     tess::InstallShell(session, programFolder, user);
 
     tess::InstallDesign(session, mode);
@@ -62,6 +78,35 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("TESSERAM_BENCH_FIRST_PAINT"))
         start->installEventFilter(&benchmark);
     start->show();
+    // Files from outside go to the design window; a later start without files brings the
+    // window the user works in forward.
+    const auto takeFiles = [&session, start](const QStringList &paths) {
+        if (paths.isEmpty() && start->isVisible()) {
+            tess::BringForward(start);
+            return;
+        }
+        start->openDesignWindow();
+        tess::Session::call(session.hooks.importFiles, paths);
+    };
+    // Never in the middle of another question: the files wait until no box is open.
+    QStringList waiting;
+    QTimer pending;
+    pending.setInterval(100);
+    QObject::connect(&pending, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget())
+            return;
+        pending.stop();
+        const QStringList paths = std::exchange(waiting, {});
+        takeFiles(paths);
+    });
+    QObject::connect(&single, &tess::SingleInstance::filesArrived, [&](const QStringList &paths) {
+        waiting << paths;
+        pending.start();
+    });
+    if (!files.isEmpty()) {
+        waiting = files;
+        pending.start();
+    }
     // For the install test only: opens the design window as the start picture does, so that
     // the settings file is written, then ends.
     if (qEnvironmentVariableIsSet("TESSERAM_TEST_OPEN_DESIGN_THEN_END"))

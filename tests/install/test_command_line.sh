@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# --help and --version answer without a display and without touching a file; anything else
-# is refused with status 2. Usage: test_command_line.sh PROGRAM VERSION
+# --help and --version answer without a display and without touching a file; an unknown
+# option, or --help / --version with anything else, is refused with status 2. Any other
+# argument is a file to import: the program starts. Usage: test_command_line.sh PROGRAM VERSION
 set -euo pipefail
 program="$1" version="$2"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tesseram-args.XXXXXX")"
@@ -40,13 +41,22 @@ check --help -- 0 '^Usage: tesseram .*--version' ''
 grep -q 'XDG_CONFIG_HOME' "$work/out/stdout" || fail "--help does not say where files go"
 check --version -- 0 "^tesseram ${version//./\\.}\$" ''
 check --bogus -- 2 '' "unexpected argument '--bogus'"
-check design.txt -- 2 '' "unexpected argument 'design.txt'"
 check --help --bogus -- 2 '' "unexpected argument '--bogus'"
 check --version --help -- 2 '' "unexpected argument '--help'"
+check --help design.txt -- 2 '' "unexpected argument '--help'"
+check design.txt --bogus -- 2 '' "unexpected argument '--bogus'"
 
 [ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot) >&2; fail "the program touched files"; }
 
 # Without an argument it does try to open its window: the checks above mean something.
 rc="$(run)"
 [ "$rc" != 0 ] || fail "with no display and no argument the program started anyway"
+# A file (even one named like an option, after --) is no argument error: the program starts,
+# and here finds no display.
+for args in "design.txt" "-- --design.txt" "-"; do
+  # shellcheck disable=SC2086
+  rc="$(run $args)"
+  [ "$rc" != 0 ] && [ "$rc" != 2 ] || fail "tesseram $args: status $rc, expected a start that finds no display"
+  grep -q 'unexpected argument' "$work/out/stderr" && fail "tesseram $args: refused as an argument"
+done
 echo "command line: ok"

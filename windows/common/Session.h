@@ -24,6 +24,7 @@ struct Hooks {
     // Application shell
     std::function<void()> showStartWindow;   // the design window closed
     std::function<void()> showDesignWindow;
+    std::function<void(const QStringList &)> importFiles; // files from outside: shown, each imported
     std::function<void()> showVersion;
     // Palettes
     std::function<void()> openCharacterTable;            // the Character Table window (menu)

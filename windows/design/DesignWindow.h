@@ -37,6 +37,9 @@ public:
     // After a Design has been read into the session: size boxes, layout, grid, blank undo
     // picture, every block painted, the open-design enabling, Set disabled, hint timer.
     void showOpenedDesign();
+    // Files from outside (the command line, a later start): each imported as Import Text
+    // imports a chosen file, with its question before unsaved work is replaced.
+    void importFiles(const QStringList &paths);
     // menuOverWrite (Save over write) once a design has been opened or saved.
     void enableOverwrite();
 

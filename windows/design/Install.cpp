@@ -14,6 +14,11 @@ void InstallDesign(Session &session, CanvasMode &mode)
             QString::fromLatin1(DesignWindow::kName), [&session, &mode] { return new DesignWindow(session, mode); });
         BringForward(w);
     };
+    session.hooks.importFiles = [&session](const QStringList &paths) {
+        session.hooks.showDesignWindow();
+        if (auto *w = session.registry.find<DesignWindow>(QString::fromLatin1(DesignWindow::kName)))
+            w->importFiles(paths);
+    };
 }
 
 } // namespace tess

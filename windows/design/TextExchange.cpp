@@ -372,6 +372,12 @@ void DesignWindow::Private::exportDesign(const char *item)
     WriteSetting(s.paths.SettingsPath, settings::ExportFolder, QFileInfo(path).absolutePath());
 }
 
+void DesignWindow::importFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        d->importFile(path);
+}
+
 void DesignWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Judged once per drag, by what the file holds.

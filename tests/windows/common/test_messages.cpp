@@ -105,6 +105,8 @@ TEST(QtMessagesTest, TheWindowThatShowedTheBoxIsActiveAgainWithItsFocus)
     elsewhere.setGeometry(400, 300, 100, 80);
     dialog.show();
     elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
 
     const std::function<void()> boxes[] = {
         [&] { messages.ask(&dialog, QStringLiteral("t"), QStringLiteral("q")); },
@@ -112,11 +114,11 @@ TEST(QtMessagesTest, TheWindowThatShowedTheBoxIsActiveAgainWithItsFocus)
         [&] { messages.inform(&dialog, QStringLiteral("t"), QStringLiteral("i")); },
     };
     for (const auto &showBox : boxes) {
-        QApplication::setActiveWindow(&dialog);
+        dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         second->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), second);
-        WhenTheBoxOpens([&](QMessageBox *) { QApplication::setActiveWindow(&elsewhere); });
+        WhenTheBoxOpens([&](QMessageBox *) { elsewhere.activateWindow(); });
         showBox();
         // Activation is the window system's to carry out: it comes after the box returns.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 2000));
