@@ -28,7 +28,15 @@ QString PrivateFolder()
     return folder;
 }
 
+SingleInstance *listening = nullptr;
+
 } // namespace
+
+void CloseSingleInstanceNow()
+{
+    if (listening && listening->server_)
+        listening->server_->close();
+}
 
 QString SingleInstanceSocket(const QString &settingsPath)
 {
@@ -43,6 +51,8 @@ SingleInstance::~SingleInstance()
 {
     if (server_)
         server_->close();
+    if (listening == this)
+        listening = nullptr;
 }
 
 bool SingleInstance::handOverOrListen(const QStringList &files)
@@ -92,6 +102,7 @@ bool SingleInstance::listen()
         return false;
     }
     server_ = server;
+    listening = this;
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::receive);
     return true;
 }

@@ -13,6 +13,10 @@ namespace tess {
 // else in a folder of the user's own under the temporary folder; named by the settings file.
 QString SingleInstanceSocket(const QString &settingsPath);
 
+// The program ends without running destructors (EndProgramNow): the listening copy's socket
+// goes first, or it would stay behind in the user's folder.
+void CloseSingleInstanceNow();
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +36,7 @@ private:
     bool listen();
     void receive();
 
+    friend void CloseSingleInstanceNow();
     QString socket_;
     QLocalServer *server_ = nullptr;
 };

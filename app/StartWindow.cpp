@@ -1,6 +1,7 @@
 #include "app/StartWindow.h"
 
 #include "app/Artwork.h"
+#include "app/SingleInstance.h"
 #include "app/PressLabel.h"
 #include "storage/CharTableFile.h"
 #include "storage/Tidy.h"
@@ -29,6 +30,7 @@ const QString kExitQuestion = QStringLiteral("終了してもいいですか");
 
 void EndProgramNow()
 {
+    CloseSingleInstanceNow();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -47,6 +47,7 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     tess::RegisterFontSubstitutions();
     tess::InstallAltLetterGuard();
+    tess::InstallEnterPressesFocusedButton();
 
     tess::InstallModalsAbovePalettes();
 

@@ -65,6 +65,7 @@ for t in "${!folder[@]}"; do
   case "$links" in *" Qt6::Gui "*) modules+=" QtGui" ;; esac
   case "$links" in *" Qt6::Widgets "*) modules+=" QtGui QtWidgets" ;; esac
   case "$links" in *" Qt6::Test "*) modules+=" QtTest" ;; esac
+  case "$links" in *" Qt6::Network "*) modules+=" QtNetwork" ;; esac
   for f in "${folder[$t]}"/*.cpp "${folder[$t]}"/*.h; do
     [ -f "$f" ] || continue
     while IFS= read -r line; do

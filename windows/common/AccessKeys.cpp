@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -30,6 +31,32 @@ void InstallAltLetterGuard()
         return;
     guard = new AltLetterGuard(qApp);
     qApp->installEventFilter(guard);
+}
+
+bool EnterPressesFocusedButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled())
+        return false;
+    // Taking the override keeps the window's Enter shortcut from firing; the press follows.
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        button->click();
+    return true;
+}
+
+void InstallEnterPressesFocusedButton()
+{
+    static EnterPressesFocusedButton *filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new EnterPressesFocusedButton(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void YieldAccessKeysToMenus(const QMenuBar *bar, std::initializer_list<QAbstractButton *> controls)

@@ -100,7 +100,8 @@ void ReplaceDialog::buildControls()
     Label3->setFrameShape(QFrame::Box);
     PlaceTwips(Label3, t, 120, 1680, 5535, 300);
 
-    connect(Command1, &QPushButton::clicked, this, &ReplaceDialog::findNext);
+    connect(Command1, &QPushButton::clicked, this, [this] { findNext(); });
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { findNext(true); });
     connect(Command2, &QPushButton::clicked, this, &ReplaceDialog::replaceAndFindNext);
     connect(Command3, &QPushButton::clicked, this, &ReplaceDialog::replaceAll);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
@@ -133,7 +134,7 @@ QPlainTextEdit *ReplaceDialog::viewerBox()
     return nullptr;
 }
 
-void ReplaceDialog::findNext()
+void ReplaceDialog::findNext(bool keepFocus)
 {
     QPlainTextEdit *box = viewerBox();
     if (!box)
@@ -148,6 +149,8 @@ void ReplaceDialog::findNext()
         return;
     }
     Select(box, at, int(needle.size()));
+    if (keepFocus)
+        return;
     box->window()->activateWindow();
     box->setFocus();
 }

@@ -24,7 +24,9 @@ public:
     QString searchText() const;
     void focusReplacement();
 
-    void findNext();
+    // The match is selected in the viewer, whose text box gets the focus; Enter in the search
+    // box finds with keepFocus, so that the user can go on pressing Enter.
+    void findNext(bool keepFocus = false);
     void replaceAndFindNext();
     void replaceAll();
 

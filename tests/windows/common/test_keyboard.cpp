@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,49 @@ TEST(AltLetterGuard, AltLettersNeverTypeIntoATextBox)
     }
     EXPECT_EQ(line->text(), QStringLiteral("ad"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("ad"));
+}
+
+// A window whose Enter presses its default button from anywhere (as the design window's Set):
+// a focused button is pressed instead, the default one still from any other control.
+TEST(EnterPressesFocusedButton, TheFocusedButtonBeforeTheWindowsDefault)
+{
+    InstallEnterPressesFocusedButton();
+    QWidget window;
+    auto *edit = Put<QLineEdit>(&window, "edit", 10, 10, 100, 20);
+    auto *byDefault = MakeButton(&window, "default", QStringLiteral("Set"));
+    auto *other = MakeButton(&window, "other", QStringLiteral("Other"));
+    QStringList pressed;
+    for (QPushButton *b : {byDefault, other})
+        QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *enter = new QShortcut(QKeySequence(key), &window);
+        QObject::connect(enter, &QShortcut::activated, byDefault, &QPushButton::click);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case {
+        QWidget *focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {other, Qt::Key_Return, Qt::NoModifier, {"other"}},
+        {other, Qt::Key_Enter, Qt::KeypadModifier, {"other"}},
+        {byDefault, Qt::Key_Return, Qt::NoModifier, {"default"}},
+        {edit, Qt::Key_Return, Qt::NoModifier, {"default"}}, // no button focused: the window's own
+        {other, Qt::Key_Space, Qt::NoModifier, {"other"}},   // Space as ever
+        {other, Qt::Key_Return, Qt::ControlModifier, {}},     // not Enter alone: not ours
+    };
+    for (const Case &c : cases) {
+        pressed.clear();
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(pressed, c.expected) << c.focus->objectName().toStdString() << " " << c.key;
+    }
 }
 
 } // namespace

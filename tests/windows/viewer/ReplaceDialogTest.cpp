@@ -99,6 +99,30 @@ TEST_F(ReplaceDialogTest, FindNextStartsAfterTheSelection)
     EXPECT_EQ(selection(), std::make_pair(6, 3));
 }
 
+// Enter in the search box finds the next match as the button does, but the focus stays in
+// the box: Enter again finds the one after. The button still hands the focus to the viewer.
+TEST_F(ReplaceDialogTest, EnterInTheSearchBoxFindsNextAndKeepsTheFocusThere)
+{
+    ReplaceDialog *d = open(QStringLiteral("abcabc"), 0);
+    type(d, "abc");
+    auto *search = d->findChild<QLineEdit *>("Text1");
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(selection(), std::make_pair(0, 3));
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    QTest::keyClick(search, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(selection(), std::make_pair(3, 3));
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_TRUE(messages.shown.empty());
+
+    select(box(viewer), 0, 0);
+    click(d, "Command1");
+    EXPECT_EQ(selection(), std::make_pair(0, 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box(viewer); }, 2000));
+}
+
 TEST_F(ReplaceDialogTest, ReplaceAll)
 {
     struct Case {
