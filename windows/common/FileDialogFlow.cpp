@@ -75,12 +75,20 @@ void FileDialogFlow::pressDefault()
 void FileDialogFlow::keepTabInView()
 {
     // The name row lies below the window's edge in open mode: Tab must not go where the
-    // user cannot see. The program may still put the focus there.
+    // user cannot see.
     for (QWidget *w : {static_cast<QWidget *>(nameBox_), static_cast<QWidget *>(save_)})
         w->setFocusPolicy(dialog_->rect().contains(w->geometry()) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void FileDialogFlow::focusNameBox() { nameBox_->setFocus(Qt::OtherFocusReason); }
+void FileDialogFlow::focusNameBox()
+{
+    // Typing into a box below the window's edge would go unseen (and Enter there would ask
+    // again for a name): in open mode the list takes the focus instead.
+    if (dialog_->rect().contains(nameBox_->geometry()))
+        nameBox_->setFocus(Qt::OtherFocusReason);
+    else
+        focusList();
+}
 
 void FileDialogFlow::focusList() { list_->setFocus(Qt::OtherFocusReason); }
 

@@ -162,7 +162,7 @@ void PartsListWindow::chooseGroup(int index)
         s_.paths.PartsGroupFolder.clear();
         File1->showNone();
     }
-    Text1->setFocus();
+    flow_->focusNameBox();
 }
 
 void PartsListWindow::setCaptions(bool saving, bool fromMenu)

@@ -149,8 +149,9 @@ const DialogCase kDialogs[] = {
      }},
     {"text files", "frmSaveText", "Command7", "Command5", "Command2", true, "File1",
      [](Session &s) { OpenForReading(s); }, [](Session &s) { OpenForSaving(s); }},
-    // Choosing the first group at the load moves the focus to the name box.
-    {"Parts List", "frmParts", "Command7", "Command5", "Command2", true, "Text1",
+    // Choosing the first group at the load gives the focus to the list: in open mode the
+    // name box lies below the window's edge.
+    {"Parts List", "frmParts", "Command7", "Command5", "Command2", true, "File1",
      [](Session &s) { s.hooks.openPartsList(false); }, [](Session &s) { s.hooks.openPartsListForSave(); }},
 };
 
@@ -226,8 +227,8 @@ TEST_P(EachFileDialog, OpenModeEnterOnTheListOrTheNameBoxPressesOpen)
     QSignalSpy saved(button(GetParam().save), &QPushButton::clicked);
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_EQ(opened.count(), 1) << GetParam().what;
-    // The name box lies outside the window in open mode, yet the program may put the focus
-    // there (an Open without a selection does): Enter opens from there too.
+    // The name box lies outside the window in open mode and the program no longer puts the
+    // focus there; should it get there all the same, Enter opens from there too.
     nameBox()->setFocus();
     QTest::keyClick(nameBox(), Qt::Key_Return);
     EXPECT_EQ(opened.count(), 2) << GetParam().what;

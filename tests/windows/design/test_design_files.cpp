@@ -426,7 +426,9 @@ TEST_F(DesignFilesTest, OpenWithNothingSelectedAsksForAFile)
     EXPECT_EQ(LastMessage(shown()).icon, MessageIcon::Exclamation);
     EXPECT_EQ(LastMessage(shown()).title, kOpenTitle);
     EXPECT_EQ(LastMessage(shown()).text, QStringLiteral("Design file を選択してください"));
-    EXPECT_EQ(dialog()->focusWidget(), dialog()->Text1);
+    // The name box lies below the window's edge in open mode: the list takes the focus.
+    EXPECT_FALSE(dialog()->rect().contains(dialog()->Text1->geometry()));
+    EXPECT_EQ(dialog()->focusWidget(), dialog()->File1);
     EXPECT_FALSE(session.ws.design.exists());
 }
 
