@@ -1,5 +1,7 @@
 #include "windows/design/DesignWindowPrivate.h"
 
+#include "storage/ProfileFile.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -352,18 +354,20 @@ void DesignWindow::Private::load()
         if (!laidOut)
             CentreOnScreen(w, 3);
     });
-    const QString language = ReadSetting(s.paths.SettingsPath, settings::LanguageMode);
+    // The settings file read once; the language's write below changes no other key.
+    const ProfileSnapshot settingsFile(s.paths.SettingsPath);
+    const QString language = ReadSetting(settingsFile, settings::LanguageMode);
     switchLanguage(language == kJapanese);
-    s.modes.AutoCloseMode = ReadSetting(s.paths.SettingsPath, settings::AutoCloseMode);
+    s.modes.AutoCloseMode = ReadSetting(settingsFile, settings::AutoCloseMode);
     act("menuAC")->setChecked(!s.modes.AutoCloseMode.isEmpty());
-    s.modes.UndoHistoryMode = ReadSetting(s.paths.SettingsPath, settings::UndoHistoryMode);
+    s.modes.UndoHistoryMode = ReadSetting(settingsFile, settings::UndoHistoryMode);
     showUndoHistoryMode();
     mode.SelectingArea = false;
     Timer1->stop();
     lblInfo->setText(status::Opening);
     // View settings of the last run; read only, so that a load writes nothing new.
-    setZoom(ReadSetting(s.paths.SettingsPath, settings::ZoomWidth).trimmed().toInt(), std::nullopt, false);
-    const bool glyphs = ReadSetting(s.paths.SettingsPath, settings::ShowCharacters) == kShowCharactersOn;
+    setZoom(ReadSetting(settingsFile, settings::ZoomWidth).trimmed().toInt(), std::nullopt, false);
+    const bool glyphs = ReadSetting(settingsFile, settings::ShowCharacters) == kShowCharactersOn;
     Picture1->setGlyphs(&s.ws.design, glyphs);
     act("menuShowChars")->setChecked(glyphs);
     showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
