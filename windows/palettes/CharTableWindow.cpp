@@ -76,6 +76,8 @@ CharTableWindow::CharTableWindow(Palettes &palettes, QWidget *parent)
         connect(box, &ClickLabel::doubleClicked, this, [this, i] { beginRegistration(i, false); });
     }
     Label2[0]->setText(QStringLiteral(" "));
+    for (int i = 0; i < kSlotCount; ++i)
+        nameSlot(i);
 
     lblErase = new ClickLabel(this);
     lblErase->setObjectName(QStringLiteral("lblErase"));
@@ -132,8 +134,26 @@ QString CharTableWindow::slotChar(int slot) const
 
 void CharTableWindow::setSlotChar(int slot, const QString &text)
 {
-    if (slot >= 0 && slot < kSlotCount)
+    if (slot >= 0 && slot < kSlotCount) {
         Label2[size_t(slot)]->setText(text);
+        nameSlot(slot);
+    }
+}
+
+void CharTableWindow::nameSlot(int slot)
+{
+    const bool ja = p_.session.modes.japanese();
+    const QString glyph = Label2[size_t(slot)]->text().trimmed();
+    const QString name = slot == 0 ? (ja ? QStringLiteral("消去") : QStringLiteral("Erase"))
+                                   : (ja ? QStringLiteral("文字表 %1: %2") : QStringLiteral("Character Table %1: %2"))
+                                         .arg(slot)
+                                         .arg(glyph.isEmpty() ? (ja ? QStringLiteral("空き") : QStringLiteral("empty")) : glyph);
+    const QString description = ja ? QStringLiteral("クリックで選び、ダブルクリックで登録します")
+                                   : QStringLiteral("Click to choose, double-click to register a character");
+    for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(slot)]), static_cast<QWidget *>(Label2[size_t(slot)])}) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    }
 }
 
 CharTable CharTableWindow::table() const

@@ -58,6 +58,8 @@ protected:
 
 private:
     void help();
+    // What a screen reader says for a slot's swatch and box: "文字表 3: ■".
+    void nameSlot(int slot);
     Palettes &p_;
 };
 

@@ -130,6 +130,33 @@ TEST_F(PalettesTest, DoubleClickStartsRegistrationInThatSlotWithItsColour)
     EXPECT_TRUE(w->slotChar(12).isEmpty());
 }
 
+// A screen reader names each slot's swatch and box by its number and character, and follows a
+// registration; the swatch has no text of its own to read.
+TEST_F(PalettesTest, SlotsAreNamedForAScreenReaderInTheLanguageMode)
+{
+    for (const bool ja : {true, false}) {
+        session.modes.LanguageMode = ja ? QStringLiteral("Japanese") : QStringLiteral("English");
+        CharTableWindow *w = openCharTable();
+        const QString table = ja ? QStringLiteral("文字表 ") : QStringLiteral("Character Table ");
+        w->setSlotChar(3, QStringLiteral("■"));
+        registerInto(5, QStringLiteral("★"));
+        w->setSlotChar(7, QString());
+        const std::pair<int, QString> cases[] = {
+            {3, table + QStringLiteral("3: ■")},
+            {5, table + QStringLiteral("5: ★")},
+            {7, table + (ja ? QStringLiteral("7: 空き") : QStringLiteral("7: empty"))},
+            {0, ja ? QStringLiteral("消去") : QStringLiteral("Erase")},
+        };
+        for (const auto &[slot, name] : cases) {
+            EXPECT_EQ(w->Label1[size_t(slot)]->accessibleName(), name) << slot << " " << ja;
+            EXPECT_EQ(w->Label2[size_t(slot)]->accessibleName(), name) << slot << " " << ja;
+            EXPECT_FALSE(w->Label1[size_t(slot)]->accessibleDescription().isEmpty()) << slot;
+        }
+        messages.clear();
+        session.hooks.closePalettes();
+    }
+}
+
 TEST_F(PalettesTest, TextThatCp932CannotStoreIsRefusedAndNothingRegistered)
 {
     for (const bool ja : {true, false}) {
