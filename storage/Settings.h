@@ -31,6 +31,9 @@ inline constexpr SettingKey StarterTables{"Character", "StarterTables", "", 5};
 inline constexpr SettingKey ZoomWidth{"View", "Zoom", "10", 10};
 // "YES" draws each block's glyph on the canvas; anything else leaves colours only.
 inline constexpr SettingKey ShowCharacters{"View", "ShowCharacters", "", 5};
+// The tracing picture over the canvas: its file, and its opacity in percent (25, 50 or 75).
+inline constexpr SettingKey TracingFile{"Tracing", "File", "", 4096};
+inline constexpr SettingKey TracingOpacity{"Tracing", "Opacity", "50", 4};
 } // namespace settings
 
 class ProfileSnapshot;

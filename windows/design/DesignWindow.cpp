@@ -201,6 +201,8 @@ void DesignWindow::Private::build()
 
     InstallHelpKey(s, w, help::Designs)->setObjectName(QStringLiteral("helpKey"));
 
+    tracing = std::make_unique<Tracing>(s, Picture1);
+
     Picture1->onPress = [this](QMouseEvent *e) { press(e); };
     Picture1->onMove = [this](QMouseEvent *e) { move(e); };
     Picture1->onRelease = [this](QMouseEvent *e) { release(e); };
@@ -250,7 +252,8 @@ void DesignWindow::Private::buildMenus()
         }
         }
     }
-    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime", "menuShowChars"})
+    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime", "menuShowChars",
+                          "menuShowTracing", "menuTracing25", "menuTracing50", "menuTracing75"})
         act(n)->setCheckable(true);
     act("menuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Ctrl+= as well: on most keyboards + needs Shift, = is the same key without it.
@@ -270,6 +273,12 @@ void DesignWindow::Private::buildMenus()
     on("menuMoji", [this] { Session::call(s.hooks.openCharMap); });
     on("menuImportText", [this] { importTextFile(false); });
     on("menuImportTextAs", [this] { importTextFile(true); });
+    on("menuImportPicture", [this] { importPictureFile(); });
+    on("menuTracing", [this] { chooseTracing(); });
+    on("menuShowTracing", [this] { toggleTracing(); });
+    on("menuTracing25", [this] { setTracingOpacity(25); });
+    on("menuTracing50", [this] { setTracingOpacity(50); });
+    on("menuTracing75", [this] { setTracingOpacity(75); });
     for (const char *n : kDesignExchangeItems) {
         if (qstrcmp(n, "menuCopyText") != 0 && qstrcmp(n, "menuPasteTextInto") != 0)
             on(n, [this, n] { exportDesign(n); });
@@ -371,6 +380,7 @@ void DesignWindow::Private::load()
     Picture1->setGlyphs(&s.ws.design, glyphs);
     act("menuShowChars")->setChecked(glyphs);
     showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
+    showTracingState();
 }
 
 void DesignWindow::Private::switchLanguage(bool japanese)
@@ -624,6 +634,7 @@ void DesignWindow::Private::setDesign()
     enableForDesign(true);
     layoutCanvas();
     drawGrid();
+    newTracingGrid();
     blankUndoPicture();
     Command2->setEnabled(false);
     Session::call(s.hooks.openCharTableDialogForSet);
@@ -639,6 +650,7 @@ void DesignWindow::Private::showOpened()
     s.ws.history.reset(d);
     layoutCanvas(false);
     Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
+    newTracingGrid();
     blankUndoPicture();
     enableForDesign(false);
     Command2->setEnabled(false);
@@ -778,6 +790,8 @@ void DesignWindow::setPopupRunner(std::function<void(QMenu &, const QPoint &)> r
 }
 
 void DesignWindow::setFileChoosers(const FileChoosers &choosers) { d->choosers = choosers; }
+
+void DesignWindow::setDialogRunner(std::function<int(QDialog &)> runner) { d->dialogRunner = std::move(runner); }
 
 void DesignWindow::closeEvent(QCloseEvent *event)
 {

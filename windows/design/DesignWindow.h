@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QDialog;
 class QLabel;
 class QMenu;
 class QDragEnterEvent;
@@ -58,6 +59,8 @@ public:
     void setPopupRunner(std::function<void(QMenu &, const QPoint &)> runner);
     // --- for tests: the file choosers of import and export (default: Qt's dialogs)
     void setFileChoosers(const FileChoosers &choosers);
+    // --- for tests: how the picture import's dialog runs (default: exec); returns its result
+    void setDialogRunner(std::function<int(QDialog &)> runner);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -24,9 +24,11 @@
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignTexts.h"
 #include "windows/design/TextExchange.h"
+#include "windows/design/Tracing.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
@@ -119,6 +121,9 @@ struct DesignWindow::Private {
     QHash<QString, QAction *> popActions;
     std::function<void(QMenu &, const QPoint &)> popupRunner;
     FileChoosers choosers;
+    std::unique_ptr<Tracing> tracing;
+    // How Import Picture as Design runs its dialog (tests answer it themselves).
+    std::function<int(QDialog &)> dialogRunner = [](QDialog &d) { return d.exec(); };
 
     bool realtime = false;
     bool cross = false;
@@ -286,8 +291,26 @@ struct DesignWindow::Private {
     ImportColours paletteColours() const;
     QString importedName;  // the base name of the file the Design was imported from
     QString dragFile;      // the file of the drag now over the window, when it reads as text
+    QString dragPicture;   // the same when it is a picture instead
     bool checkForText();
     QString exchangeFolder() const;
+    // Asks before a Design in the window is replaced, then puts the new one in place.
+    bool replaceDesign(const Design &next, const QString &title);
+
+    // --- pictures (PictureImport.cpp)
+    void importPictureFile();
+    void importPicture(const QImage &picture, const QString &path);
+    void chooseTracing();
+    void toggleTracing();
+    void setTracingOpacity(int percent);
+    void showTracingState();
+    // Another Design: the tracing picture hides until shown again, and fits the new grid.
+    void newTracingGrid()
+    {
+        tracing->dropForNewDesign();
+        tracing->setGrid(design().XSize, design().YSize);
+        showTracingState();
+    }
 
     // --- pointer
     void press(QMouseEvent *e);

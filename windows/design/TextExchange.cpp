@@ -5,6 +5,7 @@
 #include "model/TextImport.h"
 #include "storage/AtomicFile.h"
 #include "windows/design/EncodingDialog.h"
+#include "windows/design/PictureFiles.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -205,9 +206,14 @@ bool DesignWindow::Private::takeImport(const TextImport &import, const QString &
         s.messages->warn(w, title, import.message());
         return false;
     }
+    return replaceDesign(import.design, title);
+}
+
+bool DesignWindow::Private::replaceDesign(const Design &next, const QString &title)
+{
     if (design().exists() && !s.messages->ask(w, title, kReplaceQuestion))
         return false;
-    design() = import.design;
+    design() = next;
     importedName.clear();
     hideMarkers();
     showOpened();
@@ -274,6 +280,16 @@ std::optional<TextImport> DesignWindow::Private::clipboardImport(const QString &
 
 void DesignWindow::Private::pasteText()
 {
+    // A clipboard with an image and no text: the picture import's dialog.
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (mime && mime->hasImage() && !mime->hasText() && !mime->hasUrls()) {
+        const PictureRead read = TakePicture(qvariant_cast<QImage>(mime->imageData()));
+        if (!read.ok())
+            s.messages->warn(w, commandTitle("menuImportPicture"), read.error);
+        else
+            importPicture(read.image, QString());
+        return;
+    }
     const QString title = commandTitle("menuPasteText");
     if (const std::optional<TextImport> import = clipboardImport(title))
         takeImport(*import, title);
@@ -380,28 +396,40 @@ void DesignWindow::importFiles(const QStringList &paths)
 
 void DesignWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Judged once per drag, by what the file holds.
+    // Judged once per drag, by what the file holds: text, else a picture.
     const QString path = DraggedFile(event->mimeData());
     const ImportBytes file = path.isEmpty() ? ImportBytes{} : ReadImportFile(path);
     d->dragFile = !path.isEmpty() && file.problem.isEmpty() && ReadsAsText(file.bytes) ? path : QString();
-    if (!d->dragFile.isEmpty())
+    d->dragPicture = d->dragFile.isEmpty() && !path.isEmpty() && IsPictureFile(path) ? path : QString();
+    if (!d->dragFile.isEmpty() || !d->dragPicture.isEmpty())
         event->acceptProposedAction();
 }
 
 void DesignWindow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!d->dragFile.isEmpty() && DraggedFile(event->mimeData()) == d->dragFile)
+    const QString path = DraggedFile(event->mimeData());
+    if (!path.isEmpty() && (path == d->dragFile || path == d->dragPicture))
         event->acceptProposedAction();
 }
 
 void DesignWindow::dropEvent(QDropEvent *event)
 {
     const QString path = DraggedFile(event->mimeData());
-    if (path.isEmpty() || path != d->dragFile)
+    if (path.isEmpty() || (path != d->dragFile && path != d->dragPicture))
         return;
     event->acceptProposedAction();
+    const bool picture = path == d->dragPicture;
     d->dragFile.clear();
-    d->importFile(path);
+    d->dragPicture.clear();
+    if (!picture) {
+        d->importFile(path);
+        return;
+    }
+    const PictureRead read = ReadPictureFile(path);
+    if (!read.ok())
+        d->s.messages->warn(this, d->commandTitle("menuImportPicture"), read.error);
+    else
+        d->importPicture(read.image, path);
 }
 
 } // namespace tess

@@ -164,11 +164,12 @@ TEST_F(MenuTest, OpensWithTheOpeningStateAndMenuOrder)
     }
     EXPECT_EQ(order.join(u' '),
               QStringLiteral("menuFile menuOpenDesign menuSaveDesign menuOverWrite - menuTFV menuMoji - menuImportText menuImportTextAs "
-                             "menuExport - menuEnd "
+                             "menuImportPicture menuExport - menuEnd "
                              "menuEdit menuUndo menuRedo - menuCopy menuPaste menuSeqPaste - menuSelAreaErase menuErase "
                              "- menuPasteText menuPasteTextInto menuCopyText "
                              "menuHyouji menuCross - menuVText - menuRealTime - menuZoomIn menuZoomOut menuActualSize menuFit "
                              "menuShowChars - menuMojihyou menuKeisenhyou menuInputText "
+                             "- menuTracing menuShowTracing menuTracingOpacity "
                              "menuParts menuPList - menuSelParts menuPSave menuOption menuAC menuUndoHistory menuLang "
                              "menuHelp menuIndex menuKey menuUsing - menuVer"));
     // Redo is there only with the undo history, which is off: the Edit menu shows as before.

@@ -1,0 +1,342 @@
+// Import Picture as Design (the dialog, OK and Cancel, drops and the clipboard) and the
+// tracing picture, which shows on the canvas and reaches no file.
+#include "DesignWindowFixture.h"
+
+#include "model/DesignText.h"
+#include "storage/Settings.h"
+#include "windows/design/PictureDialog.h"
+#include "windows/design/TextExchange.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QUrl>
+
+namespace tess::testing {
+namespace {
+
+const QString kReplaceQuestion = QStringLiteral("編集中のデザインは破棄されます．よろしいですか？");
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(TESS_PICTURE_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The rows of a Design: "_" an empty block, "[g]" a block of a full-width pair, else the glyph.
+std::string Picture(const Design &d)
+{
+    QStringList rows;
+    for (int r = 0; r < d.YSize; ++r) {
+        QString row;
+        for (int c = 0; c < d.XSize; ++c) {
+            const Block &b = d.at(c, r);
+            row += b.kind == BLOCK_EMPTY ? QStringLiteral("_") : b.kind == BLOCK_FULL ? u'[' + b.glyph + u']' : b.glyph;
+        }
+        rows << row;
+    }
+    return rows.join(u'|').toStdString();
+}
+
+// Red (full-width あ), blue (A), navy (full-width い) and lime (G): the colours of pairs.png.
+ImportColours Palette()
+{
+    ImportColours c;
+    c.table = {{QStringLiteral("あ"), 0x000000FF}, {QStringLiteral("A"), 0x00FF0000},
+               {QStringLiteral("い"), 0x00800000}, {QStringLiteral("G"), 0x0000FF00}};
+    c.lines = {{QStringLiteral("━"), 0x00404040}, {QStringLiteral(" "), 0x00FFFFFF}};
+    return c;
+}
+
+class PictureImportTest : public DesignWindowTest {
+protected:
+    QString answer; // what the file chooser returns
+    int dialogs = 0;
+    // What the dialog runner does with the dialog before it answers.
+    std::function<int(PictureDialog &)> onDialog = [](PictureDialog &d) {
+        d.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return d.QDialog::result();
+    };
+    PictureResult accepted;
+
+    void SetUp() override
+    {
+        DesignWindowTest::SetUp();
+        session.hooks.paletteColours = [] { return Palette(); };
+        open();
+        FileChoosers c;
+        c.save = [this](QWidget *, const QString &, const QString &, const QString &, const QString &) { return answer; };
+        c.open = [this](QWidget *, const QString &, const QString &, const QString &) { return answer; };
+        window->setFileChoosers(c);
+        window->setDialogRunner([this](QDialog &d) {
+            ++dialogs;
+            auto &dialog = static_cast<PictureDialog &>(d);
+            const int r = onDialog(dialog);
+            accepted = dialog.conversion();
+            return r;
+        });
+    }
+
+    void importFixture(const char *name)
+    {
+        answer = Fixture(name);
+        action("menuImportPicture")->trigger();
+    }
+
+    bool drop(const QString &path)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &dropped);
+        return dropped.isAccepted();
+    }
+};
+
+TEST_F(PictureImportTest, SettingsChangeThePreview)
+{
+    const QImage picture(Fixture("pairs.png"));
+    ASSERT_FALSE(picture.isNull());
+    PictureDialog dialog(session, picture, 7, [](const Design &d) { return BlockImage(d); }, nullptr);
+    auto *width = dialog.findChild<QSpinBox *>(QStringLiteral("spnWidth"));
+    auto *height = dialog.findChild<QSpinBox *>(QStringLiteral("spnHeight"));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstChars"));
+    auto *preview = dialog.findChild<QLabel *>(QStringLiteral("picPreview"));
+    auto *measure = dialog.findChild<QLabel *>(QStringLiteral("lblMeasure"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    ASSERT_TRUE(width && height && list && preview && measure && ok);
+
+    // At first: the width asked for, the height from the aspect, every candidate ticked and
+    // the picture exactly (its cells are the palette's colours).
+    EXPECT_EQ(width->value(), 7);
+    EXPECT_EQ(height->value(), AspectRows(21, 18, 7)); // 21 x 18 pixels, blocks twice as high
+    height->setValue(3); // aspect kept: the width follows
+    dialog.refreshNow();
+    EXPECT_EQ(width->value(), AspectColumns(21, 18, 3));
+    dialog.findChild<QCheckBox *>(QStringLiteral("chkAspect"))->setChecked(false);
+    width->setValue(7);
+    dialog.refreshNow();
+    EXPECT_EQ(height->value(), 3);
+    ASSERT_EQ(list->count(), 5); // four slots and the empty block
+    EXPECT_EQ(Picture(dialog.conversion().design), "[あ][あ]A_[い][い]G|A[あ][あ]__[い][い]|[い][い][あ][あ]GAA");
+    EXPECT_EQ(preview->pixmap().size(), BlockImage(dialog.conversion().design).size());
+    const QString exact = measure->text();
+    EXPECT_TRUE(exact.contains(QStringLiteral("0.00"))) << exact.toStdString();
+
+    // A slot not ticked is not drawn with, and the difference shows under the preview.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    dialog.refreshNow();
+    EXPECT_FALSE(Picture(dialog.conversion().design).find("あ") != std::string::npos);
+    EXPECT_NE(measure->text(), exact);
+
+    // Width: a new grid, a new preview.
+    width->setValue(14);
+    dialog.refreshNow();
+    EXPECT_EQ(dialog.conversion().design.XSize, 14);
+    EXPECT_EQ(preview->pixmap().width(), 14 * 10 + 1);
+
+    // A crop: only its part of the picture is drawn (the top-left cell, red).
+    list->item(0)->setCheckState(Qt::Checked);
+    auto *source = dialog.findChild<PictureCropView *>(QStringLiteral("picSource"));
+    source->setCrop(QRect(0, 0, 3, 6));
+    width->setValue(2);
+    height->setValue(1);
+    dialog.refreshNow();
+    EXPECT_EQ(Picture(dialog.conversion().design), "[あ][あ]");
+    QTest::mousePress(source, Qt::LeftButton, {}, source->toWidget(QPoint(9, 0)));
+    QTest::mouseMove(source, source->toWidget(QPoint(12, 6)));
+    QTest::mouseRelease(source, Qt::LeftButton, {}, source->toWidget(QPoint(12, 6)));
+    EXPECT_EQ(dialog.crop(), QRect(9, 0, 3, 6)); // the blank cell
+    dialog.refreshNow();
+    EXPECT_EQ(Picture(dialog.conversion().design), "__");
+
+    // Nothing ticked: nothing to draw with, no OK; the Line Table's characters only when
+    // asked for (its erase entry is the empty block, not a character of its own).
+    width->setValue(4);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(Qt::Unchecked);
+    dialog.refreshNow();
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.findChild<QCheckBox *>(QStringLiteral("chkLines"))->setChecked(true);
+    dialog.refreshNow();
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(Picture(dialog.conversion().design), "[━][━][━][━]");
+}
+
+TEST_F(PictureImportTest, OkMakesTheDesignAsOneStepAndCancelChangesNothing)
+{
+    setDesign(QStringLiteral("3"), QStringLiteral("2"));
+    session.ws.design.at(0, 0) = Block{BLOCK_HALF, QStringLiteral("x"), 0};
+    const Design before = session.ws.design;
+
+    // Cancel: no question, nothing changed.
+    onDialog = [](PictureDialog &) { return int(QDialog::Rejected); };
+    importFixture("pairs.png");
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(session.ws.design.DesignBlocks, before.DesignBlocks);
+
+    // OK with No to the question: nothing changed either.
+    onDialog = [](PictureDialog &d) {
+        d.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return d.QDialog::result();
+    };
+    messages.answers = {false};
+    importFixture("pairs.png");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(LastMessage(messages).text, kReplaceQuestion);
+    EXPECT_EQ(session.ws.design.DesignBlocks, before.DesignBlocks);
+
+    // OK and Yes: the dialog's Design, with the open Design's width as the default.
+    messages.answers = {true};
+    importFixture("pairs.png");
+    ASSERT_EQ(dialogs, 3);
+    EXPECT_EQ(accepted.design.XSize, 3);
+    EXPECT_EQ(session.ws.design.DesignBlocks, accepted.design.DesignBlocks);
+    EXPECT_TRUE(action("menuSaveDesign")->isEnabled());
+    EXPECT_EQ(blockPixel(0, 0), session.ws.design.at(0, 0).colour); // on the canvas too
+
+    // One step back: the empty grid, and no further.
+    const Design made = session.ws.design;
+    action("menuUndo")->trigger();
+    EXPECT_EQ(session.ws.design.DesignBlocks, std::vector<Block>(made.DesignBlocks.size(), EmptyBlock()));
+    EXPECT_EQ(blockPixel(0, 0), kWhite);
+
+    // The same with the undo history: one step to undo, one to redo.
+    action("menuUndoHistory")->trigger();
+    ASSERT_TRUE(session.modes.undoHistory());
+    messages.answers = {true};
+    importFixture("pairs.png");
+    EXPECT_EQ(session.ws.history.undoSteps(), 1u);
+    action("menuUndo")->trigger();
+    EXPECT_EQ(session.ws.design.DesignBlocks, std::vector<Block>(made.DesignBlocks.size(), EmptyBlock()));
+    EXPECT_EQ(session.ws.history.undoSteps(), 0u);
+    action("menuRedo")->trigger();
+    EXPECT_EQ(session.ws.design.DesignBlocks, accepted.design.DesignBlocks);
+}
+
+TEST_F(PictureImportTest, DropsClipboardAndRefusals)
+{
+    // A dropped picture opens the dialog; with no Design there is no question.
+    EXPECT_TRUE(drop(Fixture("pairs.png")));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(session.ws.design.XSize, 40); // no Design open: 40 blocks wide
+
+    // A clipboard holding only an image: Paste Text as Design opens the same dialog.
+    auto *mime = new QMimeData;
+    mime->setImageData(QImage(Fixture("odd.png")));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    messages.answers = {true};
+    action("menuPasteText")->trigger();
+    EXPECT_EQ(dialogs, 2);
+    // With text on it, the text is pasted as before.
+    QGuiApplication::clipboard()->setText(QStringLiteral("AB"));
+    messages.answers = {true};
+    action("menuPasteText")->trigger();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(session.ws.design.XSize, 2);
+
+    // A file that is no picture, by its content whatever its name.
+    const QString fake = dir.filePath(QStringLiteral("fake.png"));
+    {
+        QFile f(fake);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\0\1\2\3 not a picture at all", 26));
+    }
+    messages.shown.clear();
+    answer = fake;
+    action("menuImportPicture")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(LastMessage(messages).text,
+              QStringLiteral("fake.png は読み込める画像ではありません．デザインを作成できませんでした"));
+    EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs, 2);
+    answer = dir.filePath(QStringLiteral("missing.png"));
+    action("menuImportPicture")->trigger();
+    EXPECT_EQ(LastMessage(messages).text, QStringLiteral("missing.png を開くことができませんでした"));
+    // A drop of a file that is no picture and no text is not taken.
+    EXPECT_FALSE(drop(fake));
+}
+
+TEST_F(PictureImportTest, TracingPictureShowsOnTheCanvasAndReachesNoFile)
+{
+    setDesign(QStringLiteral("6"), QStringLiteral("3"));
+    choose(QStringLiteral("A"), 0x00FF0000);
+    press(QPoint(15, 25));
+    release(QPoint(15, 25));
+    session.paths.DesignFilePath = dir.filePath(QStringLiteral("design"));
+    session.paths.DesignInfoPath = dir.filePath(QStringLiteral("design.info"));
+    session.paths.CharTablePath = dir.filePath(QStringLiteral("table"));
+    window->enableOverwrite();
+
+    // Everything that leaves the window, with the tracing picture on or off.
+    auto outputs = [&] {
+        QStringList files;
+        action("menuOverWrite")->trigger();
+        files << QString::fromLatin1(ReadAll(session.paths.DesignFilePath).toHex())
+              << QString::fromLatin1(ReadAll(session.paths.DesignInfoPath).toHex());
+        for (const char *item : {"menuExportBlockImage", "menuExportTextImage", "menuExportUtf8"}) {
+            answer = dir.filePath(QString::fromLatin1(item));
+            action(item)->trigger();
+            files << QString::fromLatin1(ReadAll(answer + (QString::fromLatin1(item).contains("Image") ? ".png" : ".txt")).toHex());
+        }
+        window->takeUndoSnapshot(); // the undo picture is the canvas's image
+        files << QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(canvas()->image().constBits()),
+                                                int(canvas()->image().sizeInBytes()))
+                                         .toHex());
+        return files;
+    };
+    const QStringList off = outputs();
+    const QImage screenOff = canvas()->grab().toImage();
+
+    messages.shown.clear();
+    answer = Fixture("pairs.png");
+    action("menuTracing")->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(action("menuShowTracing")->isChecked());
+    EXPECT_TRUE(bool(canvas()->underGrid));
+    EXPECT_EQ(ReadSetting(session.paths.SettingsPath, settings::TracingFile), QFileInfo(answer).absoluteFilePath());
+    const QImage screenOn = canvas()->grab().toImage();
+    EXPECT_NE(screenOn, screenOff); // the picture is there for the eye
+    // Under the grid: a grid pixel keeps its grey.
+    EXPECT_EQ(screenOn.pixelColor(0, 5), screenOff.pixelColor(0, 5));
+    EXPECT_EQ(outputs(), off);
+
+    // Opacity: remembered, one check at a time, and a different look.
+    action("menuTracing75")->trigger();
+    EXPECT_EQ(ReadSetting(session.paths.SettingsPath, settings::TracingOpacity), QStringLiteral("75"));
+    EXPECT_TRUE(action("menuTracing75")->isChecked());
+    EXPECT_FALSE(action("menuTracing50")->isChecked());
+    EXPECT_NE(canvas()->grab().toImage(), screenOn);
+    EXPECT_EQ(outputs(), off);
+
+    // Set of another Design drops it until it is shown again, from the remembered file.
+    child<QPushButton>("Command2")->setEnabled(true);
+    setDesign(QStringLiteral("4"), QStringLiteral("2"));
+    EXPECT_FALSE(bool(canvas()->underGrid));
+    EXPECT_FALSE(action("menuShowTracing")->isChecked());
+    action("menuShowTracing")->trigger();
+    EXPECT_TRUE(bool(canvas()->underGrid));
+    action("menuShowTracing")->trigger();
+    EXPECT_FALSE(bool(canvas()->underGrid));
+}
+
+} // namespace
+} // namespace tess::testing
