@@ -382,7 +382,8 @@ TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
     const QString image = dir.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(png.save(image));
 
-    EXPECT_FALSE(drop({image}));
+    // A picture alone is the picture import's (its own tests); with a text it is two files.
+    EXPECT_FALSE(drop({image, text}));
     EXPECT_FALSE(drop({text, other}));
     EXPECT_FALSE(drop({dir.path()}));
     EXPECT_FALSE(session.ws.design.exists());
