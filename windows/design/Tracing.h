@@ -7,10 +7,11 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
+
 namespace tess {
 
 class CanvasWidget;
-class QPainter;
 class Session;
 
 class Tracing {

@@ -11,6 +11,7 @@
 #include "windows/design/TextExchange.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -392,13 +393,20 @@ TEST_F(ExchangeTest, OnlyOneDroppedTextFileIsTaken)
     EXPECT_TRUE(drop({text}));
     EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("ab\r\ncd\r\n"));
 
-    // Judged by what it holds, not by its name: a text picture named like audio is taken, a
-    // picture named like text is not.
+    // Judged by what it holds, not by its name: a text picture named like audio is taken as
+    // text, a picture named like text is no text (the picture import takes it instead).
     messages.answers = {true};
     EXPECT_TRUE(drop({file(QStringLiteral("cat.aa"), QByteArray("(=^.^=)\n"))}));
     EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("(=^.^=)\r\n"));
+    int pictureDialogs = 0;
+    window->setDialogRunner([&](QDialog &) {
+        ++pictureDialogs;
+        return int(QDialog::Rejected);
+    });
     QFile::copy(image, dir.filePath(QStringLiteral("png.txt")));
-    EXPECT_FALSE(drop({dir.filePath(QStringLiteral("png.txt"))}));
+    EXPECT_TRUE(drop({dir.filePath(QStringLiteral("png.txt"))}));
+    EXPECT_EQ(pictureDialogs, 1);
+    EXPECT_EQ(DesignText(session.ws.design), QStringLiteral("(=^.^=)\r\n"));
     EXPECT_FALSE(drop({file(QStringLiteral("big.txt"), QByteArray((1 << 20) + 1, 'a'))}));
 
     // A drop whose bytes read as well in two encodings asks, as the chooser's import does.
