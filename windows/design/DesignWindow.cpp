@@ -379,6 +379,7 @@ void DesignWindow::Private::load()
     const bool glyphs = ReadSetting(settingsFile, settings::ShowCharacters) == kShowCharactersOn;
     Picture1->setGlyphs(&s.ws.design, glyphs);
     act("menuShowChars")->setChecked(glyphs);
+    tracing->restore(ReadSetting(settingsFile, settings::TracingFile), ReadSetting(settingsFile, settings::TracingOpacity));
     showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
     showTracingState();
 }

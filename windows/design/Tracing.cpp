@@ -23,10 +23,12 @@ int NearestOpacity(double percent)
 }
 } // namespace
 
-Tracing::Tracing(Session &session, CanvasWidget *canvas) : s_(session), canvas_(canvas)
+Tracing::Tracing(Session &session, CanvasWidget *canvas) : s_(session), canvas_(canvas) {}
+
+void Tracing::restore(const QString &file, const QString &opacity)
 {
-    file_ = ReadSetting(s_.paths.SettingsPath, settings::TracingFile);
-    opacity_ = NearestOpacity(ReadNumberSetting(s_.paths.SettingsPath, settings::TracingOpacity));
+    file_ = file;
+    opacity_ = NearestOpacity(opacity.trimmed().toDouble());
 }
 
 QString Tracing::choose(const QString &path)

@@ -19,6 +19,8 @@ public:
     static constexpr int kOpacities[] = {25, 50, 75};
 
     Tracing(Session &session, CanvasWidget *canvas);
+    // The remembered file and opacity, as the settings file holds them.
+    void restore(const QString &file, const QString &opacity);
 
     // Reads the picture and shows it; empty when it did, else the message that says why.
     QString choose(const QString &path);
