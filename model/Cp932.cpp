@@ -1,6 +1,7 @@
 #include "model/Cp932.h"
 
-#include <QSysInfo>
+#include "model/IconvText.h"
+
 
 #include <cerrno>
 #include <algorithm>
@@ -13,9 +14,6 @@
 
 namespace tess::cp932 {
 namespace {
-
-// QString's own units, so that neither direction needs a UTF-8 copy in between.
-const char *Utf16Name() { return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE"; }
 
 // One converter per direction, opened on first use and kept. A converter is not for two
 // threads at once: every encode and decode runs on the windows' thread (a save's second
@@ -41,13 +39,13 @@ private:
 
 Converter &encoder()
 {
-    static Converter c("CP932", Utf16Name());
+    static Converter c("CP932", iconvtext::NativeUtf16());
     return c;
 }
 
 Converter &decoder()
 {
-    static Converter c(Utf16Name(), "CP932");
+    static Converter c(iconvtext::NativeUtf16(), "CP932");
     return c;
 }
 
@@ -103,59 +101,16 @@ Unencodable UnencodableAt(const QString &text, qsizetype at)
     return Unencodable{text.mid(at, CharQCharLength(text, int(at))), int(at)};
 }
 
-// Decoding through iconv: a bad byte stops the call, becomes U+FFFD, and the call goes on
-// with the next byte.
+// Decoding through iconv: a bad byte becomes U+FFFD and decoding goes on with the next byte.
 QString DecodeWithIconv(const QByteArray &bytes, qsizetype *firstBad = nullptr)
 {
-    if (firstBad)
-        *firstBad = -1;
-    QString result;
-    if (bytes.isEmpty())
-        return result;
     Converter &dec = decoder();
     if (!dec.valid()) {
         if (firstBad)
-            *firstBad = 0;
+            *firstBad = bytes.isEmpty() ? -1 : 0;
         return QString(bytes.size(), QChar(0xFFFD));
     }
-    // One byte or two make one character of one UTF-16 unit, and a byte that is not CP932
-    // makes one U+FFFD: never more units than bytes.
-    result.resize(bytes.size());
-    char *src = const_cast<char *>(bytes.constData());
-    size_t left = size_t(bytes.size());
-    char *dst = reinterpret_cast<char *>(result.data());
-    size_t room = size_t(bytes.size()) * 2;
-    // Should the rule above ever fail, grow and go on where conversion stopped.
-    const auto grow = [&] {
-        const qsizetype used = (dst - reinterpret_cast<char *>(result.data())) / 2;
-        result.resize(result.size() + qsizetype(left) + 16);
-        dst = reinterpret_cast<char *>(result.data() + used);
-        room = size_t(result.size() - used) * 2;
-    };
-    dec.reset();
-    while (left > 0) {
-        if (iconv(dec.get(), &src, &left, &dst, &room) != size_t(-1))
-            break;
-        if (errno == E2BIG) {
-            grow();
-            continue;
-        }
-        if (room < 2)
-            grow();
-        if (firstBad && *firstBad < 0)
-            *firstBad = src - bytes.constData();
-        // Not CP932 (or a lead byte cut off at the end): this byte alone becomes U+FFFD and
-        // decoding goes on with the next byte, never from the start of the rest again.
-        const char16_t replacement = 0xFFFD;
-        std::memcpy(dst, &replacement, 2);
-        dst += 2;
-        room -= 2;
-        ++src;
-        --left;
-        dec.reset();
-    }
-    result.truncate((dst - reinterpret_cast<char *>(result.data())) / 2);
-    return result;
+    return iconvtext::DecodeByteWise(dec.get(), bytes, firstBad);
 }
 
 

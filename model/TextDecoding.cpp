@@ -1,13 +1,11 @@
 #include "model/TextDecoding.h"
 
 #include "model/Cp932.h"
-
-#include <QSysInfo>
+#include "model/IconvText.h"
 
 #include <uchardet.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <memory>
@@ -72,8 +70,6 @@ Utf8Scan ScanUtf8(const QByteArray &bytes, qsizetype from)
     return r;
 }
 
-const char *NativeUtf16() { return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE"; }
-
 // Where bytes break the shape of EUC-JP text: ASCII, 8E and a half-width katakana byte, 8F
 // and two bytes, or two bytes of A1 to FE. The converter itself takes the C1 control
 // bytes (80 to 9F) as characters, which no text picture holds.
@@ -105,45 +101,17 @@ qsizetype FirstEucJpShapeFault(const QByteArray &bytes)
 QString DecodeEucJp(const QByteArray &bytes, qsizetype *firstBad)
 {
     *firstBad = -1;
-    QString result;
     if (bytes.isEmpty())
-        return result;
-    iconv_t cd = iconv_open(NativeUtf16(), "EUC-JP-MS");
+        return QString();
+    iconv_t cd = iconv_open(iconvtext::NativeUtf16(), "EUC-JP-MS");
     if (cd == reinterpret_cast<iconv_t>(-1))
-        cd = iconv_open(NativeUtf16(), "EUC-JP");
+        cd = iconv_open(iconvtext::NativeUtf16(), "EUC-JP");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         *firstBad = 0;
         return QString(bytes.size(), QChar(0xFFFD));
     }
     const std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
-    // One to three bytes make one unit; a bad byte one U+FFFD: never more units than bytes.
-    result.resize(bytes.size());
-    char *src = const_cast<char *>(bytes.constData());
-    size_t left = size_t(bytes.size());
-    char *dst = reinterpret_cast<char *>(result.data());
-    size_t room = size_t(bytes.size()) * 2;
-    while (left > 0) {
-        if (iconv(cd, &src, &left, &dst, &room) != size_t(-1))
-            break;
-        if (errno == E2BIG || room < 2) { // cannot happen by the rule above
-            const qsizetype used = (dst - reinterpret_cast<char *>(result.data())) / 2;
-            result.resize(result.size() + qsizetype(left) + 16);
-            dst = reinterpret_cast<char *>(result.data() + used);
-            room = size_t(result.size() - used) * 2;
-            if (errno == E2BIG)
-                continue;
-        }
-        if (*firstBad < 0)
-            *firstBad = src - bytes.constData();
-        const char16_t replacement = 0xFFFD;
-        std::memcpy(dst, &replacement, 2);
-        dst += 2;
-        room -= 2;
-        ++src;
-        --left;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    result.truncate((dst - reinterpret_cast<char *>(result.data())) / 2);
+    const QString result = iconvtext::DecodeByteWise(cd, bytes, firstBad);
     const qsizetype shape = FirstEucJpShapeFault(bytes);
     if (shape >= 0 && (*firstBad < 0 || shape < *firstBad))
         *firstBad = shape;
