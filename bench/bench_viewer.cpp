@@ -60,17 +60,34 @@ struct Bench {
     TextViewerWindow *viewer() { return FindViewer(session); }
 };
 
+// View replaces the text as one edit of the box, which its Undo can take back. Two texts in
+// turn, as after strokes: the same text again would be no edit at all.
 void BM_FillOpenViewerWithDesignText(benchmark::State &state)
 {
     Bench b;
+    const QString texts[] = {b.text, QString(b.text).replace(0, 1, QStringLiteral("い"))};
+    int turn = 0;
     for (auto _ : state) {
-        b.session.hooks.setViewerText(b.text);
+        b.session.hooks.setViewerText(texts[turn ^= 1]);
         b.viewer()->textBox()->viewport()->repaint();
     }
-    if (b.viewer()->text() != b.text)
+    if (b.viewer()->text() != texts[turn])
         state.SkipWithError("the text did not come back unchanged");
 }
 BENCHMARK(BM_FillOpenViewerWithDesignText)->Unit(benchmark::kMillisecond);
+
+// The floor: the same texts set as a new document, which keeps no undo.
+void BM_FillBySettingTheTextFloor(benchmark::State &state)
+{
+    Bench b;
+    const QString texts[] = {b.text, QString(b.text).replace(0, 1, QStringLiteral("い"))};
+    int turn = 0;
+    for (auto _ : state) {
+        b.viewer()->setText(texts[turn ^= 1]);
+        b.viewer()->textBox()->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_FillBySettingTheTextFloor)->Unit(benchmark::kMillisecond);
 
 void BM_ReadViewerTextAndEncodeForSaving(benchmark::State &state)
 {

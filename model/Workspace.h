@@ -3,6 +3,7 @@
 // and part buffers, and the character and colour drawn with.
 #include "model/Design.h"
 #include "model/UndoHistory.h"
+#include "model/Unsaved.h"
 
 #include <vector>
 
@@ -26,6 +27,7 @@ struct PartState {
 struct Workspace {
     Design design;
     UndoHistory history; // the steps of design, when the history is on
+    SavedState saved;    // what design is measured against for unsaved changes
     AreaState area;
     PartState part;
     QString CurrentGlyph;            // empty when no character is chosen

@@ -11,6 +11,8 @@ inline const QString DesignFilesApart =
     QStringLiteral("Design file の２つのファイルが対応していません．デザインが正しく表示されていない可能性があります");
 inline const QString BadFileName = QStringLiteral("ファイル名に使用できない文字が含まれています");
 inline QString SaveFailed(const QString &name) { return QStringLiteral("%1 を保存できませんでした").arg(name); }
+// The design window's close question; also asked before unsaved work is replaced.
+inline const QString DiscardEdits = QStringLiteral("編集中の内容は全て破棄されます．よろしいですか？");
 inline const QString NoDesignWindow = QStringLiteral("デザインウィンドウが開いていません");
 // The design window is open but holds no Design yet (nothing Set or opened since it opened).
 inline const QString NoDesign = QStringLiteral("デザインが作成されていません");

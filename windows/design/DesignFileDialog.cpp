@@ -124,9 +124,11 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
         if (!s.isEmpty())
             Command2->setEnabled(true);
     });
+    // A double-click opens and closes the dialog in either mode, unless the user chose to
+    // keep the open Design.
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
-        openSelected();
-        close();
+        if (openChosen())
+            close();
     });
 
     flow_ = new FileDialogFlow(session_, this, File1, Text1, Command7, Command2);
@@ -211,16 +213,21 @@ void DesignFileDialog::requestHelp()
     RequestHelp(session_, this, help::Designs);
 }
 
-void DesignFileDialog::openSelected()
+void DesignFileDialog::openSelected() { openChosen(); }
+
+bool DesignFileDialog::openChosen()
 {
     const QString name = File1->selectedName();
     if (name.isEmpty()) {
         flow_->warn(kOpenTitle, kSelectFile);
         flow_->focusNameBox();
-        return;
+        return true;
     }
+    if (!ConfirmReplacingDesign(session_, this))
+        return false;
     if (OpenDesignByName(session_, name, this))
         flow_->closeIfAuto();
+    return true;
 }
 
 void DesignFileDialog::saveTyped()
@@ -314,8 +321,10 @@ bool SaveDesignToCurrentPaths(Session &session, QWidget *messageParent)
         window->enableOverwrite();
     const DesignFileError error =
         SaveDesignFile(paths.DesignInfoPath, paths.DesignFilePath, session.ws.design, paths.CharTablePath);
-    if (error == DesignFileError::None)
+    if (error == DesignFileError::None) {
+        MarkSaved(session.ws.saved, session.ws.design);
         return true;
+    }
     QString message = text::SaveFailed(QFileInfo(paths.DesignFilePath).fileName());
     if (error == DesignFileError::Unencodable)
         if (const auto bad = cp932::FindUnencodable(paths.CharTablePath))

@@ -50,6 +50,8 @@ public:
 
 private:
     void load();
+    // Open; false only when the user chose to keep the open Design.
+    bool openChosen();
     void setClientHeight(double twips);
     void applyCaptions(bool saveMode);
     void requestHelp();

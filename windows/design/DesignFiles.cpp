@@ -28,6 +28,13 @@ void ReportDesignPair(Session &session, DesignWindow &window, DesignPair pair)
         session.messages->warn(&window, window.windowTitle(), text::DesignFilesApart);
 }
 
+bool ConfirmReplacingDesign(Session &session, QWidget *asker)
+{
+    if (!HasUnsavedChanges(session.ws.saved, session.ws.design) || !session.messages)
+        return true;
+    return session.messages->ask(asker, asker ? asker->windowTitle() : QString(), text::DiscardEdits);
+}
+
 void SaveOverWriteCommand(Session &session, DesignWindow &window)
 {
     // Nothing has been opened or saved yet: there is no file to write over.

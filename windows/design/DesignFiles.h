@@ -14,6 +14,9 @@ void OpenDesignFileCommand(Session &session, DesignWindow &window);
 void SaveDesignFileCommand(Session &session, DesignWindow &window);
 // After a design was opened: tells the user when its two files do not belong together.
 void ReportDesignPair(Session &session, DesignWindow &window, DesignPair pair);
+// Before the open Design is replaced: asks the close question, titled as asker, when the
+// Design has unsaved changes. True when it may be replaced.
+bool ConfirmReplacingDesign(Session &session, QWidget *asker);
 // Save over write (Ctrl+S): saves to the current paths without a question.
 void SaveOverWriteCommand(Session &session, DesignWindow &window);
 

@@ -629,8 +629,12 @@ void DesignWindow::Private::setDesign()
         s.messages->warn(w, w->windowTitle(), text::SizeOutOfRange);
         return;
     }
+    // Set may come again after Open Design file enabled it: the Design it replaces may hold work.
+    if (!ConfirmReplacingDesign(s, w))
+        return;
     CreateEmptyDesign(design(), x, y);
     importedName.clear();
+    MarkSaved(s.ws.saved, design());
     s.ws.history.reset(design());
     enableForDesign(true);
     layoutCanvas();
@@ -649,6 +653,7 @@ void DesignWindow::Private::showOpened()
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
     s.ws.history.reset(d);
+    MarkSaved(s.ws.saved, d);
     layoutCanvas(false);
     Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
     newTracingGrid();
@@ -797,7 +802,7 @@ void DesignWindow::setDialogRunner(std::function<int(QDialog &)> runner) { d->di
 void DesignWindow::closeEvent(QCloseEvent *event)
 {
     const bool yes = !d->s.messages || d->s.messages->ask(this, QStringLiteral("Design Window を閉じる"),
-                                                          QStringLiteral("編集中の内容は全て破棄されます．よろしいですか？"));
+                                                          text::DiscardEdits);
     if (!yes) {
         event->ignore();
         return;

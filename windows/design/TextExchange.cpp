@@ -31,7 +31,6 @@ namespace {
 // A file larger than this cannot hold 99 lines of 99 blocks in any encoding.
 constexpr qint64 kLargestImport = 1 << 20;
 
-const QString kReplaceQuestion = QStringLiteral("編集中のデザインは破棄されます．よろしいですか？");
 const QString kTooLarge = QStringLiteral("テキストが大きすぎます (99 行 × 99 ブロックまで)．デザインを作成できませんでした");
 QString CannotRead(const QString &name) { return QStringLiteral("%1 を開くことができませんでした").arg(name); }
 const QString kNothingToPaste = QStringLiteral("クリップボードにテキストがありません．デザインを作成できませんでした");
@@ -211,7 +210,8 @@ bool DesignWindow::Private::takeImport(const TextImport &import, const QString &
 
 bool DesignWindow::Private::replaceDesign(const Design &next, const QString &title)
 {
-    if (design().exists() && !s.messages->ask(w, title, kReplaceQuestion))
+    (void)title; // the question carries the design window's title
+    if (!ConfirmReplacingDesign(s, w))
         return false;
     design() = next;
     importedName.clear();

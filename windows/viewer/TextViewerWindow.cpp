@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace tess {
 
@@ -364,8 +366,23 @@ void TextViewerWindow::setText(const QString &text)
 
 void TextViewerWindow::setDesignText(const QString &text, int xSize)
 {
-    SetTextOf(Text1, text);
+    replaceUndoably(text);
     Text1->setExpectedBytes(xSize);
+}
+
+void TextViewerWindow::replaceUndoably(const QString &text)
+{
+    const QString boxText = ToBoxText(text);
+    // The same text again (Show Realtime after a stroke that changed nothing) is no edit.
+    if (Text1->document()->toPlainText() == boxText)
+        return;
+    QTextCursor c(Text1->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertText(boxText);
+    c.endEditBlock();
+    // As a text set anew: the caret at the start.
+    Text1->setTextCursor(QTextCursor(Text1->document()));
 }
 
 void TextViewerWindow::undo() { Text1->undo(); }

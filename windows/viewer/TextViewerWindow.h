@@ -43,7 +43,8 @@ public:
     QString text() const;
     // A text of its own (a file): the lines are measured against the first line's bytes.
     void setText(const QString &text);
-    // A Design's text: every line should be xSize bytes.
+    // A Design's text: every line should be xSize bytes. It replaces the text as one edit of
+    // the box, so that the box's Undo brings back the text and touch-ups before it.
     void setDesignText(const QString &text, int xSize);
 
     // The text box that find and replace works on.
@@ -66,6 +67,7 @@ protected:
 
 private:
     void buildControls();
+    void replaceUndoably(const QString &text);
     void buildMenus();
     void load();
     void applyStoredRectangle(const ProfileSnapshot &settings);

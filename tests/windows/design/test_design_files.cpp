@@ -14,6 +14,10 @@
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/DesignFileDialog.h"
+#include "windows/design/TextExchange.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QAction>
 #include <QApplication>
@@ -392,6 +396,7 @@ TEST_F(DesignFilesTest, UndoRightAfterOpeningGivesTheEmptyDesign)
     setDesign(3, 3);
     session.ws.design.DesignBlocks[0] = Block{BLOCK_HALF, QStringLiteral("x"), 0x00FF0000};
     window->takeUndoSnapshot(); // a snapshot of the Design before, which Undo must not bring back
+    shown().answers = {true};  // the block drawn is unsaved work: asked before it is replaced
     openByDialog(QStringLiteral("A"));
     trigger("menuUndo");
     ASSERT_EQ(session.ws.design.DesignBlocks.size(), 2u);
@@ -937,3 +942,92 @@ TEST_F(DesignFilesTest, OpenAndSaveDoNothingOnceTheDesignWindowIsGone)
 }
 
 } // namespace
+
+// --- the question before unsaved work is replaced
+
+// Every way of putting another Design in place of the open one, with the open one unchanged
+// since Set, changed, or changed and saved, and the question answered Yes or No.
+TEST_F(DesignFilesTest, UnsavedWorkIsAskedForBeforeAnythingReplacesIt)
+{
+    writeRedA(QStringLiteral("A"), QString());
+    const QString picture = dir.filePath(QStringLiteral("picture.txt"));
+    WriteAll(picture, "abcd\r\n");
+    const QString designTitle = QStringLiteral("デザイン");
+    const auto doubleClick = [this] {
+        dialog()->File1->refresh();
+        ASSERT_TRUE(dialog()->File1->selectName(QStringLiteral("A")));
+        emit dialog()->File1->itemDoubleClicked(dialog()->File1->currentItem());
+    };
+    const struct Way {
+        const char *name;
+        std::function<void()> replace;
+        QString title; // of the window that asks
+        int x;         // width of the Design that replaces the open one
+        bool dialogStaysOnNo;
+    } ways[] = {
+        {"Open", [&] { openByDialog(QStringLiteral("A")); }, kOpenTitle, 2, true},
+        {"double-click, open mode", [&] { showOpen(); doubleClick(); }, kOpenTitle, 2, true},
+        {"double-click, save mode", [&] { showSave(); doubleClick(); }, kSaveTitle, 2, true},
+        {"Paste Text as Design",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+             trigger("menuPasteText");
+         },
+         designTitle, 3, false},
+        {"Import Text as Design", [&] { trigger("menuImportText"); }, designTitle, 4, false},
+        {"Set after Open Design file",
+         [&] {
+             showOpen();
+             dialog()->close();
+             setButton()->click();
+         },
+         designTitle, 6, false},
+    };
+    enum class Before { Unchanged, Changed, Saved };
+    for (const Way &way : ways) {
+        for (const Before before : {Before::Unchanged, Before::Changed, Before::Saved}) {
+            for (const bool yes : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << way.name << ", " << int(before) << ", " << (yes ? "Yes" : "No"));
+                session.registry.discardAll();
+                settle();
+                window = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
+                                                               [this] { return new DesignWindow(session, mode); });
+                window->show();
+                FileChoosers choosers;
+                choosers.open = [&](QWidget *, const QString &, const QString &, const QString &) { return picture; };
+                window->setFileChoosers(choosers);
+                setDesign(6, 2);
+                const Block mine{BLOCK_HALF, QStringLiteral("m"), 0x00FF0000};
+                if (before != Before::Unchanged)
+                    session.ws.design.DesignBlocks[0] = mine;
+                if (before == Before::Saved) {
+                    session.paths.CharTablePath = table(QStringLiteral("t"));
+                    shown().answers = {true}; // over the save of an earlier round
+                    saveByDialog(QStringLiteral("mine"));
+                    dialog()->close();
+                }
+                shown().clear();
+                shown().answers = {yes};
+                way.replace();
+                const bool asked = before == Before::Changed;
+                std::vector<ScriptedMessages::Shown> questions;
+                for (const auto &m : shown().shown)
+                    if (m.icon == MessageIcon::Question)
+                        questions.push_back(m);
+                ASSERT_EQ(questions.size(), asked ? 1u : 0u);
+                if (asked) {
+                    EXPECT_EQ(questions[0].title, way.title);
+                    EXPECT_EQ(questions[0].text, text::DiscardEdits);
+                }
+                if (asked && !yes) {
+                    EXPECT_EQ(session.ws.design.XSize, 6);
+                    EXPECT_EQ(session.ws.design.DesignBlocks[0], mine);
+                    if (way.dialogStaysOnNo)
+                        EXPECT_TRUE(dialog() && dialog()->isVisible()) << "the dialog stays for another choice";
+                } else {
+                    EXPECT_EQ(session.ws.design.XSize, way.x);
+                }
+            }
+        }
+    }
+}

@@ -180,13 +180,14 @@ TEST_F(ExchangeTest, ReplacingADesignIsAskedAndARefusalChangesNothing)
 {
     setDesign(QStringLiteral("3"), QStringLiteral("3"));
     hookCalls.clear();
+    session.ws.design.DesignBlocks[0] = Block{BLOCK_HALF, QStringLiteral("x"), 0x00FF0000}; // unsaved work
 
     messages.answers = {false};
     paste(QStringLiteral("xy"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("編集中のデザインは破棄されます．よろしいですか？"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("デザイン"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("編集中の内容は全て破棄されます．よろしいですか？"));
     EXPECT_EQ(session.ws.design.XSize, 3);
 
     messages.clear();

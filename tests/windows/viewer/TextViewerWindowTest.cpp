@@ -410,3 +410,33 @@ TEST_F(TextViewerWindowTest, ReplaceTakesTheSelectionAndGoesToTheReplacementBox)
 
 } // namespace
 } // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// View writes the Design's text over the viewer's as one edit of the box: the viewer's own
+// Undo brings back the touch-ups made before it, and Redo the Design's text again.
+TEST_F(TextViewerWindowTest, ViewReplacesTheTextAsOneUndoableEdit)
+{
+    TextViewerWindow *viewer = openViewer(QStringLiteral("ab\r\ncd\r\n"));
+    QPlainTextEdit *text = box(viewer);
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral("touch"));
+    EXPECT_EQ(viewer->text(), QStringLiteral("ab\r\ncd\r\ntouch"));
+
+    openViewer(QStringLiteral("xy\r\nzw\r\n"));
+    EXPECT_EQ(viewer->text(), QStringLiteral("xy\r\nzw\r\n"));
+    EXPECT_EQ(text->textCursor().position(), 0);
+    viewer->undo();
+    EXPECT_EQ(viewer->text(), QStringLiteral("ab\r\ncd\r\ntouch")) << "one Undo takes back the whole of View";
+    text->redo();
+    EXPECT_EQ(viewer->text(), QStringLiteral("xy\r\nzw\r\n"));
+
+    // The same text again is no edit: one Undo still goes back past View.
+    openViewer(QStringLiteral("xy\r\nzw\r\n"));
+    viewer->undo();
+    EXPECT_EQ(viewer->text(), QStringLiteral("ab\r\ncd\r\ntouch"));
+}
+
+} // namespace
+} // namespace tess::testing
