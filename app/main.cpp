@@ -11,6 +11,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "model/CanvasMode.h"
+#include "windows/design/DesignRecovery.h"
 #include "windows/design/Install.h"
 #include "windows/palettes/Install.h"
 #include "windows/parts/Install.h"
@@ -79,6 +80,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("TESSERAM_BENCH_FIRST_PAINT"))
         start->installEventFilter(&benchmark);
     start->show();
+    // Designs that a program left unsaved when it stopped: offered once the start window stands,
+    // before any file from outside (those wait while the question is open).
+    QTimer::singleShot(0, start, [&session, start] {
+        tess::OfferRecoveries(session, start, [start] { start->openDesignWindow(); });
+    });
     // Files from outside go to the design window; a later start without files brings the
     // window the user works in forward.
     const auto takeFiles = [&session, start](const QStringList &paths) {

@@ -15,9 +15,8 @@
 namespace tess::cp932 {
 namespace {
 
-// One converter per direction, opened on first use and kept. A converter is not for two
-// threads at once: every encode and decode runs on the windows' thread (a save's second
-// thread only writes bytes already made).
+// One converter per direction and thread, opened on first use and kept: a converter holds
+// state, and recovery copies are encoded and written on a thread beside the windows' one.
 class Converter {
 public:
     Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
@@ -39,13 +38,13 @@ private:
 
 Converter &encoder()
 {
-    static Converter c("CP932", iconvtext::NativeUtf16());
+    static thread_local Converter c("CP932", iconvtext::NativeUtf16());
     return c;
 }
 
 Converter &decoder()
 {
-    static Converter c(iconvtext::NativeUtf16(), "CP932");
+    static thread_local Converter c(iconvtext::NativeUtf16(), "CP932");
     return c;
 }
 

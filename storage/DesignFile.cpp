@@ -174,7 +174,7 @@ QByteArray DesignRecords(const Design &design)
 }
 
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
-                               const QString &charTablePath)
+                               const QString &charTablePath, const ProfileEntries &extra)
 {
     // A file that opening would refuse is not written.
     if (!IsValidDesignSize(design.XSize, design.YSize))
@@ -189,13 +189,14 @@ DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPat
     if (!pending.write(records))
         return pending.busy() ? DesignFileError::Busy : DesignFileError::WriteFailed;
 
-    const ProfileEntries keys = {
+    ProfileEntries keys = {
         {QStringLiteral("MaxRecord"), QString::number(design.BlockCount() - 1)},
         {QStringLiteral("XSize"), QString::number(design.XSize)},
         {QStringLiteral("YSize"), QString::number(design.YSize)},
         {QStringLiteral("CharFile"), charTablePath},
         {kRecordCheckKey, recordCheckValue(records)},
     };
+    keys.insert(keys.end(), extra.begin(), extra.end());
     ProfileWriteTrace info;
     const bool infoWritten = ProfileWriteKeys(infoPath, kSection, keys, &info);
     if (!info.replaced)

@@ -2,6 +2,7 @@
 // A saved Design: the information file (profile file, section "Design") and the block
 // record file (12-byte records, little-endian).
 #include "model/Design.h"
+#include "storage/ProfileFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,8 +57,9 @@ DesignOpenResult OpenDesignFile(const QString &infoPath, const QString &recordPa
 // held by the design's NameLock from the pending file's first byte to the last flush.
 // BadSize (no Design of 1 to 99 blocks a side) and Unencodable are returned before
 // anything is written; Busy when another copy saved the same name all the while.
+// Keys of extra (a recovery copy's own) are written into [Design] in the same step.
 DesignFileError SaveDesignFile(const QString &infoPath, const QString &recordPath, const Design &design,
-                               const QString &charTablePath);
+                               const QString &charTablePath, const ProfileEntries &extra = {});
 
 // For start-up: a stale pending record file that its information file names finishes its
 // save; every other stale temporary file of the two folders is removed. A design that

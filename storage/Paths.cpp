@@ -36,7 +36,8 @@ QString helpFolderBeside(const QString &programFolder)
 
 } // namespace
 
-UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home)
+UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home,
+                           const QString &xdgStateHome)
 {
     const auto folder = [&](const QString &value, const char *fallback) {
         if (!value.isEmpty() && QDir::isAbsolutePath(value))
@@ -46,14 +47,14 @@ UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataH
             return QString();
         return xdgBase(QString(), home, fallback) + QStringLiteral("/tesseram");
     };
-    return {folder(xdgConfigHome, ".config"), folder(xdgDataHome, ".local/share")};
+    return {folder(xdgConfigHome, ".config"), folder(xdgDataHome, ".local/share"), folder(xdgStateHome, ".local/state")};
 }
 
 UserFolders UserFoldersFromEnvironment()
 {
     // QDir::homePath() gives "/" for an unset HOME.
     return UserFoldersFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME"),
-                          qEnvironmentVariable("HOME"));
+                          qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_STATE_HOME"));
 }
 
 QString InstalledShareFolder(const QString &programFolder)
@@ -66,9 +67,12 @@ QString InstalledShareFolder(const QString &programFolder)
 
 Placement DecidePlacement(const QString &programFolder, const UserFolders &given)
 {
-    const UserFolders user = given.config.isEmpty() && given.data.isEmpty() ? UserFoldersFromEnvironment() : given;
+    UserFolders user = given.config.isEmpty() && given.data.isEmpty() ? UserFoldersFromEnvironment() : given;
+    if (user.state.isEmpty())
+        user.state = UserFoldersFromEnvironment().state;
     Placement p;
     p.programFolder = programFolder;
+    p.recoveryFolder = programFolder + u'/' + kRecoveryFolderName;
     p.settingsFolder = p.dataFolder = programFolder;
     p.helpFolder = helpFolderBeside(programFolder);
     // A settings file beside the program makes any copy portable, an installed one too.
@@ -85,6 +89,8 @@ Placement DecidePlacement(const QString &programFolder, const UserFolders &given
     }
     p.settingsFolder = user.config;
     p.dataFolder = user.data;
+    // Without a state folder (no home) there is nowhere to keep recovery copies.
+    p.recoveryFolder = user.state.isEmpty() ? QString() : user.state + QStringLiteral("/recovery");
     return p;
 }
 
@@ -105,6 +111,7 @@ void SetProgramPaths(Paths &paths, const Placement &placement)
     paths.DataFolder = placement.dataFolder;
     paths.SettingsPath = placement.settingsFolder.isEmpty() ? QString() : placement.settingsFolder + u'/' + kSettingsFileName;
     paths.HelpFilePath = placement.helpFolder + u'/' + kHelpFileName;
+    paths.RecoveryFolder = placement.recoveryFolder;
 }
 
 void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &dataFolder)
@@ -113,6 +120,7 @@ void SetProgramPaths(Paths &paths, const QString &programFolder, const QString &
     p.programFolder = programFolder;
     p.settingsFolder = p.dataFolder = dataFolder;
     p.helpFolder = helpFolderBeside(programFolder);
+    p.recoveryFolder = dataFolder + u'/' + kRecoveryFolderName;
     SetProgramPaths(paths, p);
 }
 

@@ -14,6 +14,7 @@ inline const QString kInformationFolderName = QStringLiteral("Information");
 inline const QString kSettingsFileName = QStringLiteral("TESSERAM.INI");
 inline const QString kHelpFileName = QStringLiteral("TESSERAM.HLP");
 inline const QString kGroupIndexFileName = QStringLiteral("ｸﾞﾙｰﾌﾟﾃﾞｰﾀ");
+inline const QString kRecoveryFolderName = QStringLiteral(".recovery");
 
 struct Paths {
     QString ProgramFolder; // the folder of the program file
@@ -29,6 +30,7 @@ struct Paths {
     QString TextFolder;
     QString CharacterFolder;
     QString CharTablePath;
+    QString RecoveryFolder; // where the recovery copies of unsaved Designs lie
 
     QString GroupIndexFile() const { return PartsFolder + u'/' + kGroupIndexFileName; }
 };
@@ -38,13 +40,16 @@ struct Paths {
 struct UserFolders {
     QString config; // holds TESSERAM.INI
     QString data;   // holds the five data folders
+    QString state;  // $XDG_STATE_HOME/tesseram: recovery copies of unsaved Designs
 };
 
 // $XDG_CONFIG_HOME/tesseram and $XDG_DATA_HOME/tesseram, with the XDG defaults under home
 // (~/.config, ~/.local/share) when a variable is unset, empty or not an absolute path. A
 // default that needs a home when home is empty, relative or "/" is empty: there is no
-// such folder, and nothing is put at the root instead.
-UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home);
+// such folder, and nothing is put at the root instead. The state folder likewise:
+// $XDG_STATE_HOME/tesseram, ~/.local/state by default.
+UserFolders UserFoldersFor(const QString &xdgConfigHome, const QString &xdgDataHome, const QString &home,
+                           const QString &xdgStateHome = QString());
 UserFolders UserFoldersFromEnvironment();
 
 // How a copy of the program lives, decided once at start-up from its folder.
@@ -60,6 +65,7 @@ struct Placement {
     QString settingsFolder; // TESSERAM.INI lies here
     QString dataFolder;     // the five data folders lie here
     QString helpFolder;     // TESSERAM.HLP is read from here
+    QString recoveryFolder; // recovery copies: a hidden .recovery beside a portable copy, else in the state folder
 };
 
 // programFolder/../share/tesseram for a program folder named bin, else empty.

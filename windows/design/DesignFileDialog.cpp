@@ -11,6 +11,7 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "windows/design/DesignFiles.h"
+#include "windows/design/DesignRecovery.h"
 #include "windows/design/DesignWindow.h"
 
 #include <QCheckBox>
@@ -323,6 +324,8 @@ bool SaveDesignToCurrentPaths(Session &session, QWidget *messageParent)
         SaveDesignFile(paths.DesignInfoPath, paths.DesignFilePath, session.ws.design, paths.CharTablePath);
     if (error == DesignFileError::None) {
         MarkSaved(session.ws.saved, session.ws.design);
+        if (DesignRecovery *recovery = DesignRecovery::of(session))
+            recovery->discard();
         return true;
     }
     QString message = text::SaveFailed(QFileInfo(paths.DesignFilePath).fileName());

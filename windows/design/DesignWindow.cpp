@@ -1,6 +1,7 @@
 #include "windows/design/DesignWindowPrivate.h"
 
 #include "storage/ProfileFile.h"
+#include "windows/design/DesignRecovery.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -774,6 +775,8 @@ void DesignWindow::showOpenedDesign() { d->showOpened(); }
 
 void DesignWindow::enableOverwrite() { d->act("menuOverWrite")->setEnabled(true); }
 
+void DesignWindow::enableSaveDesign() { d->act("menuSaveDesign")->setEnabled(true); }
+
 QWidget *DesignWindow::canvasWidget() const { return d->Picture1; }
 QLabel *DesignWindow::textLabel() const { return d->lblText; }
 QScrollBar *DesignWindow::horizontalScroll() const { return d->HScroll1; }
@@ -810,6 +813,8 @@ void DesignWindow::closeEvent(QCloseEvent *event)
     // The user has agreed to discard it: a window opened later, or a window left open that
     // acts on the design window, must not find it again.
     d->s.ws.design = Design{};
+    if (DesignRecovery *recovery = DesignRecovery::of(d->s))
+        recovery->discard();
     Session::call(d->s.hooks.showStartWindow);
     Session::call(d->s.hooks.closePalettes);
     event->accept();

@@ -43,6 +43,8 @@ public:
     void importFiles(const QStringList &paths);
     // menuOverWrite (Save over write) once a design has been opened or saved.
     void enableOverwrite();
+    // menuSaveDesign (Save Design file), as after Set: a Design that can be saved under a name.
+    void enableSaveDesign();
 
     // --- for the canvas users (parts placement, text transmission)
     QWidget *canvasWidget() const;              // Picture1; children scroll with it

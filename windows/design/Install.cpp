@@ -3,12 +3,15 @@
 #include "windows/common/Session.h"
 #include "windows/common/Window.h"
 #include "model/CanvasMode.h"
+#include "windows/design/DesignRecovery.h"
 #include "windows/design/DesignWindow.h"
 
 namespace tess {
 
 void InstallDesign(Session &session, CanvasMode &mode)
 {
+    new DesignRecovery(session); // a child of the session
+
     session.hooks.showDesignWindow = [&session, &mode] {
         DesignWindow *w = session.registry.obtain<DesignWindow>(
             QString::fromLatin1(DesignWindow::kName), [&session, &mode] { return new DesignWindow(session, mode); });
