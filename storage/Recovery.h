@@ -97,7 +97,7 @@ private:
 // When a copy is written: about a second after the last change, and at most once a second
 // while changes go on. Times in milliseconds of one clock.
 struct RecoverySchedule {
-    static constexpr qint64 kQuietMs = 750;
+    static constexpr qint64 kQuietMs = 600;
     static constexpr qint64 kGapMs = 1000;
     // lastWrite and firstUnwritten are empty when there was none.
     static bool due(qint64 now, qint64 lastChange, std::optional<qint64> firstUnwritten,

@@ -148,7 +148,7 @@ TEST(RecoveryTest, ScheduleWritesASecondAfterTheLastChangeAndAtMostOnceASecond)
     } cases[] = {
         {"just changed", 100, 100, 100, std::nullopt, false},
         {"quiet long enough", 900, 100, 100, std::nullopt, true},
-        {"not yet quiet", 800, 100, 100, std::nullopt, false},
+        {"not yet quiet", 650, 100, 100, std::nullopt, false},
         {"changes go on for a second", 1100, 1050, 100, std::nullopt, true},
         {"changes go on, not a second yet", 1000, 950, 100, std::nullopt, false},
         {"quiet, but written less than a second ago", 5000, 4000, 4000, 4500, false},

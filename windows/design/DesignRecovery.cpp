@@ -109,14 +109,14 @@ void DesignRecovery::adopt(FoundRecovery &&found)
 
 namespace {
 
-const QString kTitle = QStringLiteral("Tesseram");
+QString Title(bool japanese) { return japanese ? QStringLiteral("デザインの復元") : QStringLiteral("Restore Design"); }
 
-bool Recover(Session &s, QWidget *parent, FoundRecovery &found, const std::function<void()> &openDesignWindow)
+bool Recover(Session &s, QWidget *parent, const QString &title, FoundRecovery &found, const std::function<void()> &openDesignWindow)
 {
     Design read;
     if (!ReadRecovery(found, read)) {
         if (s.messages)
-            s.messages->warn(parent, kTitle, text::BadDesignFile);
+            s.messages->warn(parent, title, text::BadDesignFile);
         return false;
     }
     openDesignWindow();
@@ -159,14 +159,14 @@ bool OfferRecoveries(Session &s, QWidget *parent, const std::function<void()> &o
             (japanese ? QStringLiteral("前回，保存されていないデザインがありました．復元しますか？")
                       : QStringLiteral("A Design was not saved when Tesseram last stopped. Restore it?")) +
             QStringLiteral("\r\n\r\n%1  %2").arg(when, name);
-        if (s.messages->ask(parent, kTitle, question)) {
-            if (Recover(s, parent, f, openDesignWindow))
+        if (s.messages->ask(parent, Title(japanese), question)) {
+            if (Recover(s, parent, Title(japanese), f, openDesignWindow))
                 return true;
             continue;
         }
         const QString discard = japanese ? QStringLiteral("このデザインを破棄しますか？（破棄しなければ次の起動時にもう一度たずねます）")
                                          : QStringLiteral("Discard this Design? (If you keep it, you are asked again at the next start.)");
-        if (s.messages->ask(parent, kTitle, discard))
+        if (s.messages->ask(parent, Title(japanese), discard))
             DiscardRecovery(f);
     }
     return false;
