@@ -93,7 +93,7 @@ e2e_wait_written "$out/text.png" || e2e_fail "the text picture was not written"
 # The folder of the exports is remembered.
 tr -d '\r' <"$prog/TESSERAM.INI" | grep -qx "ExportFolder=$out" || e2e_fail "the export folder was not written"
 
-# --- A second picture replaces the first after the question, coloured by the open table
+# --- A second picture replaces the first, coloured by the open table
 e2e_design_button 3240 1035 # 文字表: the table file dialog
 tables="$(e2e_wait_window '文字表')" || e2e_fail "the 文字表 button opened no table dialog"
 e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table
@@ -113,12 +113,13 @@ for id in $(xdotool search --onlyvisible --name '^文字表$'); do xdotool windo
 } >"$E2E_WORK/house.txt"
 xclip -selection clipboard -i "$E2E_WORK/house.txt" || e2e_fail "xclip could not take the clipboard"
 e2e_keys "$design" ctrl+shift+v
-e2e_answer 'ﾃｷｽﾄをﾃﾞｻﾞｲﾝとして貼り付け' Return || e2e_fail "pasting over a Design asked nothing"
 e2e_expect_block 10 0 255,255,0 "★ (slot 5)"
 e2e_expect_block 4 4 128,0,0 "■ (slot 10)"
 e2e_expect_block 22 4 128,128,0 "┃ (slot 6, not the Line Table's grey)"
 e2e_expect_block 0 7 0,0,255 "～ (slot 1)"
 e2e_expect_block 0 0 255,255,255 "a space"
+# The first picture was as it was imported: nothing unsaved, so nothing was asked.
+[ "$(xdotool search --onlyvisible --name '^デザイン$' | wc -l)" -le 1 ] || e2e_fail "pasting over an unchanged Design asked"
 export_as 4 'ﾌﾞﾛｯｸの画像 \(PNG\)' house-blocks
 e2e_wait_written "$out/house-blocks.png" || e2e_fail "the second block picture was not written"
 [ "$(identify -format '%w %h' "$out/house-blocks.png")" = "281 161" ] || e2e_fail "the second block picture has the wrong size"
