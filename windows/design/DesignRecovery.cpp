@@ -55,8 +55,12 @@ void DesignRecovery::tick()
     if (!writer_->idle())
         return;
     // A copy that could not be written is tried again, at the pace of the schedule.
-    if (written_ == generation_ && writer_->lastFailed() && !firstUnwritten_)
+    if (written_ == generation_ && writer_->lastFailed() && !firstUnwritten_) {
         firstUnwritten_ = now;
+        if (!failureTold_)
+            std::fprintf(stderr, "tesseram: cannot write a recovery copy in %s\n", qPrintable(s_.paths.RecoveryFolder));
+        failureTold_ = true;
+    }
     if ((written_ == generation_ && !writer_->lastFailed()) ||
         !RecoverySchedule::due(now, lastChange_, firstUnwritten_, lastWrite_))
         return;

@@ -53,6 +53,7 @@ private:
     qint64 lastChange_ = 0;
     std::optional<qint64> firstUnwritten_, lastWrite_;
     bool hasCopy_ = false;
+    bool failureTold_ = false;
 };
 
 // At start-up: offers each copy that no running program holds, newest first, until one is
