@@ -3,6 +3,7 @@
 #include "StorageTestSupport.h"
 
 #include "storage/DesignFile.h"
+#include "storage/FileAccess.h"
 #include "storage/Recovery.h"
 
 #include <QTemporaryDir>
@@ -26,7 +27,14 @@ RecoveryNote Note(const QString &name)
             QDateTime::fromString(QStringLiteral("2026-12-21T01:02:03Z"), Qt::ISODate)};
 }
 
-QStringList Files(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+// The files of a folder, hidden ones too, but for the folder's own lock file of the design
+// saves, which stays for every save to come.
+QStringList Files(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(kLockFileName);
+    return files;
+}
 
 } // namespace
 
