@@ -32,12 +32,13 @@ e2e_expect_block 2 0 255,255,255 "the space"
 e2e_expect_block 3 0 0,0,0 "C"
 [ "$(xdotool search --onlyvisible --name '^(デザイン)$' | wc -l)" = 1 ] || e2e_fail "a second design window appeared"
 
-# A Design on screen: the next file asks first; No keeps the Design.
+# The Design on screen is as it was imported, with nothing unsaved: the next file takes its
+# place without a question (unsaved work is asked for first, as the window tests show).
 rc="$(second_start "$E2E_WORK/second.txt")"
 [ "$rc" = 0 ] || e2e_fail "the third start did not end at once (status $rc)"
-e2e_answer 'ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成' n || e2e_fail "a file from outside replaced the Design without asking"
-sleep 0.5
-e2e_expect_block 0 0 0,0,0 "A kept after No"
+e2e_expect_block 1 0 0,0,0 "D, the second file"
+e2e_expect_block 0 0 255,255,255 "the space before D"
+[ "$(xdotool search --onlyvisible --name '^(デザイン)$' | wc -l)" = 1 ] || e2e_fail "an unchanged Design was asked for"
 
 # Another folder, another settings file: its own program, with its file imported.
 other="$E2E_WORK/other"
