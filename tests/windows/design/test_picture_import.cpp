@@ -21,7 +21,8 @@
 namespace tess::testing {
 namespace {
 
-const QString kReplaceQuestion = QStringLiteral("編集中のデザインは破棄されます．よろしいですか？");
+// The design window's close question, asked before unsaved work is replaced.
+const QString kReplaceQuestion = QStringLiteral("編集中の内容は全て破棄されます．よろしいですか？");
 
 QString Fixture(const char *name)
 {
