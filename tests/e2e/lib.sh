@@ -70,7 +70,9 @@ e2e_init() {
 e2e_start_xvfb() {
   local fifo="$E2E_WORK/display" n
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+  # -noreset: the server would otherwise reset when a script's program ends, its last client, and a
+  # program started again at that moment can find no display.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   read -r -t 10 n <"$fifo" || e2e_fail "Xvfb did not start"
   export DISPLAY=":$n"
