@@ -2,6 +2,7 @@
 
 #include "model/IconvText.h"
 
+#include <QList>
 
 #include <cerrno>
 #include <algorithm>
@@ -431,11 +432,48 @@ namespace {
 
 // What canonical text needs to know of each unit, asked the first time the unit is met:
 // the character its CP932 bytes decode to (kNoCode when CP932 has no code for it) in the
-// low 16 bits, kCombining when it is a combining mark, kKnown once asked.
+// low 16 bits, kJoins when NFC may join it to the character before it, kKnown once asked.
 constexpr char16_t kNoCode = 0xFFFF;
-constexpr quint32 kCombining = 1u << 16;
+constexpr quint32 kJoins = 1u << 16;
 constexpr quint32 kKnown = 1u << 31;
 std::atomic<quint32> gUnitInfo[0x10000];
+
+// The characters without a combining class that NFC still composes with the character
+// before them: the second halves of the two-character canonical decompositions (vowel signs
+// of Indic scripts, Hangul vowels) and the Hangul trailing consonants, which compose by rule.
+bool ComposesWithPrevious(char32_t cp)
+{
+    static const std::vector<char32_t> seconds = [] {
+        std::vector<char32_t> v;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (QChar::decompositionTag(c) != QChar::Canonical)
+                continue;
+            const QList<uint> d = QChar::decomposition(c).toUcs4();
+            if (d.size() == 2 && QChar::combiningClass(d[1]) == 0)
+                v.push_back(d[1]);
+        }
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }();
+    return (cp >= 0x11A8 && cp <= 0x11C2) || std::binary_search(seconds.begin(), seconds.end(), cp);
+}
+
+// Whether NFC may change the character together with the one before it, so that the two
+// must be normalised as one piece: a combining mark, a character that composes with what
+// precedes it, or one whose decomposition begins with such a character (U+0F81 has no
+// combining class, yet decomposes into two marks).
+bool JoinsPrevious(char32_t cp)
+{
+    if (cp < 0x300)
+        return false;
+    if (QChar::combiningClass(cp) != 0 || ComposesWithPrevious(cp))
+        return true;
+    if (QChar::decompositionTag(cp) != QChar::Canonical)
+        return false;
+    const char32_t first = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_D).toUcs4().value(0);
+    return QChar::combiningClass(first) != 0 || ComposesWithPrevious(first);
+}
 
 quint32 UnitInfo(char16_t unit)
 {
@@ -453,7 +491,7 @@ quint32 UnitInfo(char16_t unit)
             if (decoded.size() == 1 && decoded[0] != QChar(0xFFFD))
                 back = decoded[0].unicode();
         }
-        v = kKnown | back | (QChar::combiningClass(char32_t(unit)) != 0 ? kCombining : 0);
+        v = kKnown | back | (!QChar::isSurrogate(unit) && JoinsPrevious(unit) ? kJoins : 0);
         slot.store(v, std::memory_order_relaxed);
     }
     return v;
@@ -461,7 +499,7 @@ quint32 UnitInfo(char16_t unit)
 
 char16_t CanonicalUnit(char16_t unit) { return unit < 0x80 ? unit : char16_t(UnitInfo(unit)); }
 
-bool Combining(uint cp) { return cp < 0x300 ? false : cp <= 0xFFFF ? (UnitInfo(char16_t(cp)) & kCombining) != 0 : QChar::combiningClass(cp) != 0; }
+bool Joins(uint cp) { return cp < 0x300 ? false : cp <= 0xFFFF ? (UnitInfo(char16_t(cp)) & kJoins) != 0 : JoinsPrevious(cp); }
 
 uint CodePointAt(const QString &text, qsizetype i)
 {
@@ -470,11 +508,11 @@ uint CodePointAt(const QString &text, qsizetype i)
     return text[i].unicode();
 }
 
-// Where the mark-free run of a character and the combining marks after it ends.
+// Where the piece that NFC may change as one ends: a character and all that joins it.
 qsizetype ClusterEnd(const QString &text, qsizetype i)
 {
     i += CharQCharLength(text, int(i));
-    while (i < text.size() && Combining(CodePointAt(text, i)))
+    while (i < text.size() && Joins(CodePointAt(text, i)))
         i += CharQCharLength(text, int(i));
     return i;
 }
@@ -485,6 +523,24 @@ void AppendCanonical(QString &out, QStringView piece)
         const char16_t v = c.isSurrogate() ? kNoCode : CanonicalUnit(c.unicode());
         out += v == kNoCode ? c : QChar(v);
     }
+}
+
+// One piece in NFC with every character CP932 has replaced by what its bytes decode to,
+// again until nothing changes: a replaced character may compose with a mark after it
+// (U+2016 becomes U+2225, which composes with U+0338). A single character CP932 has is
+// never recomposed.
+void AppendCanonicalCluster(QString &out, QStringView cluster)
+{
+    const auto single = [](QStringView piece) { return piece.size() == 1 && CanonicalUnit(piece[0].unicode()) != kNoCode; };
+    QString current = cluster.toString();
+    for (int round = 0; round < 4 && !single(current); ++round) {
+        QString next;
+        AppendCanonical(next, current.normalized(QString::NormalizationForm_C));
+        if (next == current)
+            break;
+        current = std::move(next);
+    }
+    AppendCanonical(out, current);
 }
 
 bool Shows(uint cp)
@@ -633,12 +689,10 @@ QString Canonical(const QString &text)
             start = i;
             continue;
         }
-        if (QChar::isSurrogate(u)) {
-            start = i;
-            break;
-        }
+        if (QChar::isSurrogate(u))
+            break; // judged below, from the character before it
         const quint32 info = UnitInfo(u);
-        if (info & kCombining)
+        if (info & kJoins)
             break; // its cluster began at start
         start = i;
         if (char16_t(info) != u)
@@ -651,12 +705,7 @@ QString Canonical(const QString &text)
     out.reserve(n);
     while (i < n) {
         const qsizetype end = ClusterEnd(text, i);
-        const QStringView cluster = QStringView(text).mid(i, end - i);
-        const bool alone = end - i == 1;
-        if (alone && CanonicalUnit(cluster[0].unicode()) != kNoCode)
-            AppendCanonical(out, cluster); // CP932 has it: never recomposed
-        else
-            AppendCanonical(out, cluster.toString().normalized(QString::NormalizationForm_C));
+        AppendCanonicalCluster(out, QStringView(text).mid(i, end - i));
         i = end;
     }
     return out;

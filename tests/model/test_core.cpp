@@ -399,9 +399,19 @@ TEST(Cp932Test, CanonicalCharactersAreWhatTheirBytesDecodeTo)
         {QStringLiteral("😀\u301C"), QStringLiteral("😀\uFF5E")},
         {QString(QChar(0xD800)) + QStringLiteral("\u2014"), QString(QChar(0xD800)) + QStringLiteral("\u2015")},
         {QStringLiteral("plain あ"), QStringLiteral("plain あ")},
+        // A piece that NFC changes as a whole is normalised whole: U+0F81 has no combining
+        // class but decomposes into marks, Hangul jamo compose by rule, a mark outside the
+        // BMP lets the accent after it reach the letter, and a replaced character composes
+        // with the mark after it.
+        {QStringLiteral("ཱཱྀྀ"), QStringLiteral("ཱཱྀྀ")},
+        {QStringLiteral("각"), QStringLiteral("각")},
+        {QStringLiteral("é𝅥"), QStringLiteral("é𝅥")},
+        {QStringLiteral("‖̸"), QStringLiteral("∦")},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(cp932::Canonical(c.text), c.canonical) << c.text.toStdString();
+        EXPECT_EQ(cp932::Canonical(c.canonical), c.canonical) << c.text.toStdString();
+    }
     QByteArray a, b;
     ASSERT_TRUE(cp932::Encode(QStringLiteral("\uFA10"), a));
     ASSERT_TRUE(cp932::Encode(QStringLiteral("\u585A"), b));
