@@ -3,7 +3,9 @@
 #include "storage/Names.h"
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
+#include "windows/common/Window.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,35 @@ namespace tess {
 QString NameRefusal(const NameCheck &check)
 {
     return check.problem == NameProblem::Unencodable ? cp932::UnencodableMessage(check.bad) : text::BadFileName;
+}
+
+void Warn(Session &session, QWidget *parent, const QString &title, const QString &text)
+{
+    if (session.messages)
+        session.messages->warn(parent, title, text);
+}
+
+QCheckBox *MakeButtonColumn(QWidget *window, const Twips &t, const ButtonColumn &column,
+                            std::initializer_list<ColumnButton> buttons)
+{
+    for (const ColumnButton &b : buttons) {
+        *b.button = MakeButton(window, b.name, QString::fromUtf8(b.caption));
+        PlaceTwips(*b.button, t, column.left, b.top, column.width, column.height);
+    }
+    auto *top = new QCheckBox(QStringLiteral("Top"), window);
+    top->setObjectName(QStringLiteral("Check1"));
+    PlaceTwips(top, t, column.topBoxLeft, column.topBoxTop, 735, 255);
+    QObject::connect(top, &QCheckBox::toggled, window, [window](bool on) { TopCheck(window, on); });
+
+    // Each line runs from one corner to the next, both corners included.
+    const int left = t.toPxX(column.frameLeft), right = t.toPxX(column.frameRight);
+    const int upper = t.toPxY(column.frameTop), lower = t.toPxY(column.frameBottom);
+    const QColor grey(0x80, 0x80, 0x80);
+    MakeLine(window, "Line1", grey)->setGeometry(left, upper, 1, lower - upper + 1);
+    MakeLine(window, "Line2", grey)->setGeometry(left, upper, right - left + 1, 1);
+    MakeLine(window, "Line3", Qt::white)->setGeometry(right, upper, 1, lower - upper + 1);
+    MakeLine(window, "Line4", Qt::white)->setGeometry(left, lower, right - left + 1, 1);
+    return top;
 }
 
 FileDialogFlow::FileDialogFlow(Session &session, QWidget *dialog, FileList *list, QLineEdit *nameBox,
@@ -94,10 +125,31 @@ void FileDialogFlow::focusList() { list_->setFocus(Qt::OtherFocusReason); }
 
 void FileDialogFlow::refresh() { list_->refresh(); }
 
-void FileDialogFlow::warn(const QString &title, const QString &text)
+void FileDialogFlow::warn(const QString &title, const QString &text) { Warn(session_, dialog_, title, text); }
+
+bool FileDialogFlow::save(const SaveSteps &steps, const SaveWriter &write)
 {
-    if (session_.messages)
-        session_.messages->warn(dialog_, title, text);
+    if (refuseEmptyName(steps.emptyTitle, steps.emptyText) || (steps.ready && !steps.ready()) ||
+        refuseBadName(steps.title))
+        return false;
+    const QString name = nameBox_->text();
+    // No folder, no file: refused before any path changes.
+    if (steps.folder.isEmpty()) {
+        warn(steps.title, text::SaveFailed(name));
+        return false;
+    }
+    const QString path = JoinName(steps.folder, name);
+    if ((steps.prepare && !steps.prepare(name, path)) || !confirmOverwrite(path))
+        return false;
+    const WriteOutcome outcome = write(path);
+    // Read again also after a failure: the list shows what the folder holds.
+    refresh();
+    if (outcome == WriteOutcome::Failed)
+        warn(steps.title, text::SaveFailed(name));
+    if (outcome != WriteOutcome::Written)
+        return false;
+    closeIfAuto();
+    return true;
 }
 
 bool FileDialogFlow::refuseEmptyName(const QString &title, const QString &text)

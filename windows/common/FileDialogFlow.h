@@ -7,6 +7,10 @@
 
 #include <QObject>
 
+#include <functional>
+#include <initializer_list>
+
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +29,46 @@ inline QString DeleteQuestion(const QString &name) { return name + QStringLitera
 
 // Why a typed name cannot be used: it would leave its folder, or CP932 cannot store it.
 QString NameRefusal(const NameCheck &check);
+
+// An exclamation message, when the session has a way to show one.
+void Warn(Session &session, QWidget *parent, const QString &title, const QString &text);
+
+// How a dialog's writer came out. Failed is said by the flow ("P を保存できませんでした");
+// Reported means the writer has said why itself.
+enum class WriteOutcome { Written, Failed, Reported };
+
+// What a dialog's Save says and where it writes; the order of the steps is the flow's (see
+// save()).
+struct SaveSteps {
+    QString emptyTitle, emptyText; // said when the name box is empty
+    QString title;                 // of a refused name and of a failed write
+    QString folder;                // the file is the typed name in this folder
+    // After the empty-name check, before the name's: false stops the save (it has said why).
+    std::function<bool()> ready = {};
+    // Once the path is known, before the overwrite question: false stops (it has said why).
+    std::function<bool(const QString &name, const QString &path)> prepare = {};
+};
+using SaveWriter = std::function<WriteOutcome(const QString &path)>;
+
+// The column of buttons beside a file dialog's list: the buttons one above another, the Top
+// box under them and a sunken frame round both (grey along the top and left, white along the
+// right and bottom, lines Line1 left, Line2 top, Line3 right, Line4 bottom, meeting at the
+// corners), all at the window's places in twips.
+struct ButtonColumn {
+    double left, width, height; // of every button
+    double topBoxLeft, topBoxTop;
+    double frameLeft, frameTop, frameRight, frameBottom;
+};
+struct ColumnButton {
+    QPushButton **button;
+    const char *name;
+    double top;
+    const char *caption = ""; // the English one; empty for a dialog that captions its buttons itself
+};
+// The buttons come top to bottom as given; the Top box (returned) keeps the window on top
+// while it is ticked.
+QCheckBox *MakeButtonColumn(QWidget *window, const Twips &twips, const ButtonColumn &column,
+                            std::initializer_list<ColumnButton> buttons);
 
 class FileDialogFlow : public QObject {
     Q_OBJECT
@@ -46,12 +90,11 @@ public:
     void refresh();
 
     void warn(const QString &title, const QString &text);
-    // An empty name box: says text and puts the focus there. True when refused.
-    bool refuseEmptyName(const QString &title, const QString &text);
-    // A typed name that cannot be used: says why and puts the focus there. True when refused.
-    bool refuseBadName(const QString &title);
-    // False when an ordinary file of path exists and the user does not answer Yes.
-    bool confirmOverwrite(const QString &path);
+    // Save under the typed name: an empty name box and a name that cannot be used are refused
+    // (the focus goes back to the box), a folder that is not known is a failed write, an
+    // existing file is written over only after Yes, the dialog's writer writes, the list is
+    // read again and Auto Close closes the dialog. True when the file was written.
+    bool save(const SaveSteps &steps, const SaveWriter &write);
     // Deletes the selected file of folder after asking. The name deleted, or empty when
     // nothing was selected, the file was gone or the answer was not Yes. A failed deletion
     // is not reported: the refreshed list shows it.
@@ -72,6 +115,12 @@ protected:
 private:
     void pressDefault();
     void keepTabInView();
+    // An empty name box: says text and puts the focus there. True when refused.
+    bool refuseEmptyName(const QString &title, const QString &text);
+    // A typed name that cannot be used: says why and puts the focus there. True when refused.
+    bool refuseBadName(const QString &title);
+    // False when an ordinary file of path exists and the user does not answer Yes.
+    bool confirmOverwrite(const QString &path);
 
     Session &session_;
     QWidget *dialog_;

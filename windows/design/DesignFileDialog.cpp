@@ -48,12 +48,6 @@ QPushButton *FileButton(QWidget *parent, const char *name, const QString &captio
     return b;
 }
 
-void Warn(Session &session, QWidget *parent, const QString &title, const QString &message)
-{
-    if (session.messages)
-        session.messages->warn(parent, title, message);
-}
-
 } // namespace
 
 DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
@@ -75,19 +69,14 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
     File1->setObjectName(QStringLiteral("File1"));
     PlaceTwips(File1, t, 120, kListTop, 6135, kListHeight);
 
-    Command7 = FileButton(this, "Command7", QStringLiteral("&Open"));
-    PlaceTwips(Command7, t, 6480, 360, 1215, 375);
-    Command3 = FileButton(this, "Command3", QStringLiteral("&Delete"));
-    PlaceTwips(Command3, t, 6480, 840, 1215, 375);
-    Command4 = FileButton(this, "Command4", QStringLiteral("&Help"));
-    PlaceTwips(Command4, t, 6480, 1440, 1215, 375);
-    Command5 = FileButton(this, "Command5", QStringLiteral("Close"));
-    PlaceTwips(Command5, t, 6480, 1920, 1215, 375);
-
-    Check1 = new QCheckBox(QStringLiteral("Top"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(DesignFont(kArial, 9, true));
-    PlaceTwips(Check1, t, 6600, 2400, 735, 255);
+    // Buttons at 6480 across, 1215 x 375; the Top box at (6600, 2400); the frame's corners.
+    Check1 = MakeButtonColumn(this, t, {6480, 1215, 375, 6600, 2400, 6360, 240, 7800, 2760},
+                              {{&Command7, "Command7", 360, "&Open"},
+                               {&Command3, "Command3", 840, "&Delete"},
+                               {&Command4, "Command4", 1440, "&Help"},
+                               {&Command5, "Command5", 1920, "Close"}});
+    for (QWidget *c : std::initializer_list<QWidget *>{Command7, Command3, Command4, Command5, Check1})
+        c->setFont(DesignFont(kArial, 9, true));
 
     Label1 = new QLabel(QStringLiteral("Save Filename:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -104,23 +93,11 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
     Command2 = FileButton(this, "Command2", QStringLiteral("&Save"));
     PlaceTwips(Command2, t, 6480, 3240, 1215, 350);
 
-    // A sunken frame around the button column: grey on the top and left, white below and right.
-    const QColor grey(0x80, 0x80, 0x80);
-    Line1 = MakeLine(this, "Line1", grey);
-    Line1->setGeometry(t.toPxX(6360), t.toPxY(240), 1, t.toPxY(2760) - t.toPxY(240) + 1);
-    Line2 = MakeLine(this, "Line2", grey);
-    Line2->setGeometry(t.toPxX(6360), t.toPxY(240), t.toPxX(7800) - t.toPxX(6360) + 1, 1);
-    Line3 = MakeLine(this, "Line3", Qt::white);
-    Line3->setGeometry(t.toPxX(7800), t.toPxY(240), 1, t.toPxY(2760) - t.toPxY(240) + 1);
-    Line4 = MakeLine(this, "Line4", Qt::white);
-    Line4->setGeometry(t.toPxX(6360), t.toPxY(2760), t.toPxX(7800) - t.toPxX(6360) + 1, 1);
-
     connect(Command7, &QPushButton::clicked, this, &DesignFileDialog::openSelected);
     connect(Command2, &QPushButton::clicked, this, &DesignFileDialog::saveTyped);
     connect(Command3, &QPushButton::clicked, this, &DesignFileDialog::deleteSelected);
     connect(Command4, &QPushButton::clicked, this, &DesignFileDialog::requestHelp);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString &s) {
         if (!s.isEmpty())
             Command2->setEnabled(true);
@@ -245,18 +222,17 @@ void DesignFileDialog::saveTyped()
         Session::call(session_.hooks.showCharTableDialog);
         return;
     }
-    if (flow_->refuseEmptyName(kSaveTitle, kNoName) || flow_->refuseBadName(kSaveTitle))
-        return;
-    const QString name = Text1->text();
-    Paths &paths = session_.paths;
-    paths.DesignFilePath = JoinName(paths.DesignFolder, name);
-    paths.DesignInfoPath = JoinName(paths.InformationFolder, name);
-    if (!flow_->confirmOverwrite(paths.DesignFilePath))
-        return;
-    if (!SaveDesignToCurrentPaths(session_, this))
-        return;
-    flow_->refresh();
-    flow_->closeIfAuto();
+    SaveSteps steps{kSaveTitle, kNoName, kSaveTitle, session_.paths.DesignFolder};
+    // Save over write goes to these paths from the question on, whatever the answer.
+    steps.prepare = [this](const QString &name, const QString &path) {
+        session_.paths.DesignFilePath = path;
+        session_.paths.DesignInfoPath = JoinName(session_.paths.InformationFolder, name);
+        return true;
+    };
+    flow_->save(steps, [this](const QString &) {
+        // It says itself what went wrong.
+        return SaveDesignToCurrentPaths(session_, this) ? WriteOutcome::Written : WriteOutcome::Reported;
+    });
 }
 
 void DesignFileDialog::deleteSelected()

@@ -43,10 +43,6 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QPushButton *Command2 = nullptr;
-    QWidget *Line1 = nullptr;
-    QWidget *Line2 = nullptr;
-    QWidget *Line3 = nullptr;
-    QWidget *Line4 = nullptr;
 
 private:
     void load();

@@ -166,22 +166,16 @@ void CharTableDialog::save()
                                windowTitle(), text::NoCharTable);
     if (!window)
         return;
-    if (flow_->refuseEmptyName(QStringLiteral("Character Table のファイル保存"),
-                               QStringLiteral("保存するファイル名を入力してください")) ||
-        flow_->refuseBadName(windowTitle()))
-        return;
-    const QString name = Text1->text();
-    const QString path = JoinName(s.paths.CharacterFolder, name);
-    s.paths.CharTablePath = path;
-    if (!flow_->confirmOverwrite(path))
-        return;
-    const bool written = WriteCharTable(path, window->table());
-    flow_->refresh();
-    if (!written) {
-        flow_->warn(windowTitle(), text::SaveFailed(name));
-        return;
-    }
-    flow_->closeIfAuto();
+    SaveSteps steps{QStringLiteral("Character Table のファイル保存"), QStringLiteral("保存するファイル名を入力してください"),
+                    windowTitle(), s.paths.CharacterFolder};
+    // The path is the table's from the question on, whatever the answer.
+    steps.prepare = [&s](const QString &, const QString &path) {
+        s.paths.CharTablePath = path;
+        return true;
+    };
+    flow_->save(steps, [window](const QString &path) {
+        return WriteCharTable(path, window->table()) ? WriteOutcome::Written : WriteOutcome::Failed;
+    });
 }
 
 void CharTableDialog::open()

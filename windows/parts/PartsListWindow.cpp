@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,11 +37,6 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     setFont(DesignFont(kMsGothic, 11.25));
     setFixedSize(t.toPxX(kWidthTw), t.toPxY(kHeightTw));
 
-    panel_ = new QFrame(this);
-    panel_->setFrameShape(QFrame::Box);
-    panel_->setFrameShadow(QFrame::Sunken);
-    panel_->setGeometry(t.toPx(5520, 480, 6840 - 5520, 3000 - 480));
-
     Label5 = MakeNamed<QLabel>(this, "Label5", QStringLiteral("Parts Group:"));
     MoveTwips(Label5, t, 360, 120);
     Combo1 = new QComboBox(this);
@@ -54,17 +48,12 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     PlaceTwips(File1, t, 60, 480, 5355, 2535);
-    Command7 = MakeButton(this, "Command7", QStringLiteral("&Open"));
-    PlaceTwips(Command7, t, 5640, 600, 1095, 375);
-    Command6 = MakeButton(this, "Command6", QStringLiteral("&Delete"));
-    PlaceTwips(Command6, t, 5640, 1080, 1095, 375);
-    Command3 = MakeButton(this, "Command3", QStringLiteral("&Help"));
-    PlaceTwips(Command3, t, 5640, 1680, 1095, 375);
-    Command2 = MakeButton(this, "Command2", QStringLiteral("&Close"));
-    PlaceTwips(Command2, t, 5640, 2160, 1095, 375);
-    Check1 = new QCheckBox(QStringLiteral("Top"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    PlaceTwips(Check1, t, 5760, 2640, 735, 255);
+    // Buttons at 5640 across, 1095 x 375; the Top box at (5760, 2640); the frame's corners.
+    Check1 = MakeButtonColumn(this, t, {5640, 1095, 375, 5760, 2640, 5520, 480, 6840, 3000},
+                              {{&Command7, "Command7", 600, "&Open"},
+                               {&Command6, "Command6", 1080, "&Delete"},
+                               {&Command3, "Command3", 1680, "&Help"},
+                               {&Command2, "Command2", 2160, "&Close"}});
     Label4 = MakeNamed<QLabel>(this, "Label4", QStringLiteral("Save Filename:"));
     MoveTwips(Label4, t, 240, 3240);
     Label4->hide();
@@ -93,7 +82,6 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     connect(Command5, &QPushButton::clicked, this, &PartsListWindow::savePart);
     connect(Command1, &QPushButton::clicked, this, [this] { OpenPartGroup(s_); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
     connect(cmdDir, &QPushButton::clicked, this,
             [this] { MakeGroupFolders(s_.paths.PartsFolder, s_.paths.GroupIndexFile()); });
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(s_, this, help::Parts); });
@@ -238,23 +226,12 @@ void PartsListWindow::savePart()
         OpenPartGroup(s_);
         return;
     }
-    if (flow_->refuseEmptyName(QStringLiteral("Save Parts List"), QStringLiteral("ファイル名を入力してください")) ||
-        flow_->refuseBadName(windowTitle()))
-        return;
-    const QString name = Text1->text();
-    if (s_.paths.PartsGroupFolder.isEmpty()) {
-        flow_->warn(windowTitle(), text::SaveFailed(name));
-        return;
-    }
-    const QString target = JoinName(s_.paths.PartsGroupFolder, name);
-    if (!flow_->confirmOverwrite(target))
-        return;
-    if (WritePartFile(target, s_.ws.part) != PartFileError::None) {
-        flow_->warn(windowTitle(), text::SaveFailed(name));
-        return;
-    }
-    flow_->refresh();
-    flow_->closeIfAuto();
+    flow_->save({QStringLiteral("Save Parts List"), QStringLiteral("ファイル名を入力してください"), windowTitle(),
+                 s_.paths.PartsGroupFolder},
+                [this](const QString &path) {
+                    return WritePartFile(path, s_.ws.part) == PartFileError::None ? WriteOutcome::Written
+                                                                                   : WriteOutcome::Failed;
+                });
 }
 
 PartsListWindow *ObtainPartsList(Session &session)

@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,7 +57,6 @@ private:
     bool hasGroup() const;
 
     Session &s_;
-    QFrame *panel_ = nullptr;
     FileDialogFlow *flow_ = nullptr;
 };
 

@@ -13,12 +13,13 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace tess {
 
@@ -26,11 +27,6 @@ namespace {
 constexpr double kOpenHeight = 2730;
 constexpr double kSaveHeight = 3390;
 constexpr double kWidth = 7065;
-
-void Rule(QWidget *parent, const char *name, const QRect &r, const QColor &colour)
-{
-    MakeLine(parent, name, colour)->setGeometry(r);
-}
 } // namespace
 
 TextFileDialog::TextFileDialog(Session &session, QWidget *parent)
@@ -52,19 +48,13 @@ void TextFileDialog::buildControls()
     File1->setObjectName(QStringLiteral("File1"));
     PlaceTwips(File1, t, 120, 120, 5355, 2535);
 
-    auto button = [&](QPushButton *&b, const char *name, double y, double h) {
-        b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        PlaceTwips(b, t, 5760, y, 1095, h);
-    };
-    button(Command7, "Command7", 240, 375);
-    button(Command6, "Command6", 720, 375);
-    button(Command3, "Command3", 1320, 375);
-    button(Command2, "Command2", 1800, 375);
-
-    Check1 = new QCheckBox(QStringLiteral("Top"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    PlaceTwips(Check1, t, 5880, 2280, 735, 255);
+    // Buttons at 5760 across, 1095 x 375, captioned by setCaptions; the Top box at (5880,
+    // 2280); the frame's corners.
+    Check1 = MakeButtonColumn(this, t, {5760, 1095, 375, 5880, 2280, 5640, 120, 6960, 2640},
+                              {{&Command7, "Command7", 240},
+                               {&Command6, "Command6", 720},
+                               {&Command3, "Command3", 1320},
+                               {&Command2, "Command2", 1800}});
 
     Label1 = new QLabel(QStringLiteral("Save Filename:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -81,16 +71,10 @@ void TextFileDialog::buildControls()
     Command5->setObjectName(QStringLiteral("Command5"));
     PlaceTwips(Command5, t, 5760, 3000, 1095, 350);
 
-    const QColor grey(128, 128, 128);
-    Rule(this, "Line1", QRect(t.toPxX(5640), t.toPxY(120), 1, t.toPxY(2520)), grey);
-    Rule(this, "Line2", QRect(t.toPxX(5640), t.toPxY(120), t.toPxX(1320), 1), grey);
-    Rule(this, "Line3", QRect(t.toPxX(6960), t.toPxY(120), 1, t.toPxY(2520)), Qt::white);
-    Rule(this, "Line4", QRect(t.toPxX(5640), t.toPxY(2640), t.toPxX(1330), 1), Qt::white);
-
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
         // In Save mode a double-click only picks the name: opening would replace the
         // text the user is about to save.
-        if (mode_ == DialogMode::Open && !File1->selectedName().isEmpty())
+        if (flow_->mode() == DialogMode::Open && !File1->selectedName().isEmpty())
             openFile();
     });
     connect(Command7, &QPushButton::clicked, this, &TextFileDialog::openFile);
@@ -98,15 +82,16 @@ void TextFileDialog::buildControls()
     connect(Command6, &QPushButton::clicked, this, &TextFileDialog::deleteFile);
     connect(Command3, &QPushButton::clicked, this, [this] { RequestHelp(session_, this, help::Viewer); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { TopCheck(this, on); });
     flow_ = new FileDialogFlow(session_, this, File1, Text1, Command7, Command5);
     flow_->escapePresses(Command2);
     InstallHelpKey(session_, this, help::Viewer, {{Command3, help::ViewerHelpButton}});
 }
 
+DialogMode TextFileDialog::mode() const { return flow_->mode(); }
+
 void TextFileDialog::setMode(DialogMode mode)
 {
-    mode_ = mode;
+    flow_->setMode(mode);
     const Twips &t = session_.twips;
     // Only the height changes: the dialog keeps the place it was centred at.
     setFixedSize(t.toPxX(kWidth), t.toPxY(mode == DialogMode::Save ? kSaveHeight : kOpenHeight));
@@ -114,7 +99,6 @@ void TextFileDialog::setMode(DialogMode mode)
     Command7->setEnabled(mode == DialogMode::Open);
     Command5->setEnabled(mode == DialogMode::Save);
     setCaptions();
-    flow_->setMode(mode);
     if (mode == DialogMode::Save)
         flow_->focusNameBox();
     else
@@ -124,7 +108,7 @@ void TextFileDialog::setMode(DialogMode mode)
 void TextFileDialog::setCaptions()
 {
     const bool ja = session_.modes.japanese();
-    const bool save = mode_ == DialogMode::Save;
+    const bool save = flow_->mode() == DialogMode::Save;
     if (ja)
         setWindowTitle(save ? QStringLiteral("テキストファイルの保存") : QStringLiteral("テキストファイルを開く"));
     else
@@ -169,41 +153,38 @@ void TextFileDialog::openFile()
 
 void TextFileDialog::saveFile()
 {
-    if (flow_->refuseEmptyName(QStringLiteral("Design のテキストファイル保存"),
-                               QStringLiteral("保存するファイル名を入力してください")))
-        return;
-    TextViewerWindow *viewer = viewerOrSay();
-    if (!viewer || flow_->refuseBadName(windowTitle()))
-        return;
-    const QString name = Text1->text();
-    const QString path = JoinName(session_.paths.TextFolder, name);
+    TextViewerWindow *viewer = nullptr;
+    std::optional<TemporaryFile> file;
+    SaveSteps steps{QStringLiteral("Design のテキストファイル保存"), QStringLiteral("保存するファイル名を入力してください"),
+                    windowTitle(), session_.paths.TextFolder};
+    steps.ready = [&] { return (viewer = viewerOrSay()) != nullptr; };
     // A whole file of the text folder goes through here: encoded in one pass from the
     // document and written as it is encoded, beside the file it is to replace, which is left
     // alone until the question is answered. Only a text that cannot be stored is put in its
     // CR LF form to say where.
-    TemporaryFile file(path);
-    if (textfile::WriteDocument(viewer->textBox()->document()->toRawText(), file) ==
-        textfile::DocumentWrite::Unencodable) {
+    steps.prepare = [&](const QString &, const QString &path) {
+        file.emplace(path);
+        if (textfile::WriteDocument(viewer->textBox()->document()->toRawText(), *file) !=
+            textfile::DocumentWrite::Unencodable)
+            return true;
         const QString text = viewer->text();
         cp932::Unencodable bad;
         QByteArray bytes;
         if (!textfile::Encode(text, bytes, &bad)) {
             flow_->warn(windowTitle(), textfile::UnencodableMessage(text, bad));
-            return;
+            return false;
         }
         // The two encoders disagree only should one be wrong: the plain one decides. A
         // failed write shows at the flush below.
-        (void)file.write(bytes);
-    }
-    if (!flow_->confirmOverwrite(path))
-        return;
-    if (!file.flush() || !file.commit()) {
-        flow_->warn(windowTitle(), text::SaveFailed(name));
-        return;
-    }
-    RemoveStaleTemporaries(path);
-    flow_->refresh();
-    flow_->closeIfAuto();
+        (void)file->write(bytes);
+        return true;
+    };
+    flow_->save(steps, [&](const QString &path) {
+        if (!file->flush() || !file->commit())
+            return WriteOutcome::Failed;
+        RemoveStaleTemporaries(path);
+        return WriteOutcome::Written;
+    });
 }
 
 void TextFileDialog::deleteFile() { flow_->deleteSelected(session_.paths.TextFolder); }

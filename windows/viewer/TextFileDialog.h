@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +26,7 @@ public:
 
     // Each mode sets its whole state: height, buttons, captions.
     void setMode(DialogMode mode);
-    DialogMode mode() const { return mode_; }
+    DialogMode mode() const;
 
     void openFile();
     void saveFile();
@@ -39,7 +38,6 @@ private:
     TextViewerWindow *viewerOrSay();
 
     Session &session_;
-    DialogMode mode_ = DialogMode::Open;
     FileDialogFlow *flow_ = nullptr;
     FileList *File1 = nullptr;
     QPushButton *Command7 = nullptr;

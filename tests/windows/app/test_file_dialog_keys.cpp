@@ -6,6 +6,7 @@
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
 #include "windows/common/FileList.h"
+#include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
 #include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
@@ -271,6 +272,47 @@ TEST_P(EachFileDialog, TabFollowsReadingOrderAndStaysInView)
         EXPECT_EQ(expected.contains(QStringLiteral("Text1")), saving || d->rect().contains(nameBox()->geometry()));
         EXPECT_EQ(tabCycle(d, expected.first()), expected) << GetParam().what << (saving ? ", save mode" : ", open mode");
     }
+}
+
+// Where the folder of a dialog's files is not known, Save says the file could not be saved
+// and leaves the path globals as they were: a later Save over write must not go elsewhere.
+TEST_P(EachFileDialog, SaveWithoutAKnownFolderSaysItFailedAndChangesNoPath)
+{
+    const std::pair<const char *, QString Paths::*> folders[] = {
+        {"frmFile", &Paths::DesignFolder},
+        {"frmCharSave", &Paths::CharacterFolder},
+        {"frmSaveText", &Paths::TextFolder},
+        {"frmParts", &Paths::PartsGroupFolder},
+    };
+    const auto folder = std::find_if(std::begin(folders), std::end(folders), [](const auto &f) {
+        return qstrcmp(f.first, GetParam().name) == 0;
+    });
+    ASSERT_NE(folder, std::end(folders)) << GetParam().what;
+    // What the dialogs' Saves need before they come to the name: a Design, a table, a viewer.
+    DesignWindow &design = ShownDesignWindow(session);
+    design.findChild<QLineEdit *>(QStringLiteral("txtX"))->setText(QStringLiteral("2"));
+    design.findChild<QLineEdit *>(QStringLiteral("txtY"))->setText(QStringLiteral("2"));
+    design.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    ASSERT_TRUE(session.ws.design.exists());
+    session.hooks.showViewer();
+    ASSERT_NE(show(true), nullptr);
+
+    session.paths.CharTablePath = JoinName(session.paths.CharacterFolder, QStringLiteral("a"));
+    session.paths.DesignFilePath = JoinName(session.paths.DesignFolder, QStringLiteral("a"));
+    session.paths.DesignInfoPath = JoinName(session.paths.InformationFolder, QStringLiteral("a"));
+    const Paths before = session.paths;
+    session.paths.*(folder->second) = QString();
+    nameBox()->setText(QStringLiteral("new"));
+    messages.shown.clear();
+    button(GetParam().save)->click();
+
+    ASSERT_EQ(messages.shown.size(), 1u) << GetParam().what;
+    EXPECT_EQ(messages.shown.back().icon, MessageIcon::Exclamation) << GetParam().what;
+    EXPECT_EQ(messages.shown.back().text, text::SaveFailed(QStringLiteral("new"))) << GetParam().what;
+    EXPECT_EQ(session.paths.CharTablePath, before.CharTablePath) << GetParam().what;
+    EXPECT_EQ(session.paths.DesignFilePath, before.DesignFilePath) << GetParam().what;
+    EXPECT_EQ(session.paths.DesignInfoPath, before.DesignInfoPath) << GetParam().what;
+    EXPECT_TRUE(dialog()->isVisible()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(FileDialogs, EachFileDialog, ::testing::ValuesIn(kDialogs),
