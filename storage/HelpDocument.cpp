@@ -1,6 +1,8 @@
 #include "storage/HelpDocument.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -11,6 +13,29 @@ namespace {
 
 // What a search or a keyword compares.
 QString searchForm(const QString &s) { return s.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
+
+// A mark that belongs to the character before it: a combining mark, or the half-width voicing
+// marks, which width folding joins to their kana ("ｶﾞ" reads as "ガ").
+bool joinsPrevious(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return c == 0xFF9E || c == 0xFF9F;
+    }
+}
+
+char32_t codePointAt(const QString &s, qsizetype i)
+{
+    if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+    return s.at(i).unicode();
+}
+
+qsizetype codePointSize(const QString &s, qsizetype i) { return QChar::requiresSurrogates(codePointAt(s, i)) ? 2 : 1; }
 
 bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
 
@@ -181,6 +206,38 @@ QString HelpPlainText(const QString &html)
     return out.simplified();
 }
 
+QStringList HelpSearchWords(const QString &typed) { return searchForm(typed).split(u' ', Qt::SkipEmptyParts); }
+
+HelpTextMatch FindInHelpText(const QString &text, const QString &word)
+{
+    const QString wanted = searchForm(word);
+    if (wanted.isEmpty())
+        return {};
+    // The text folded a character at a time, its marks with it, so that each folded character
+    // knows the stretch of text it came from.
+    QString folded;
+    std::vector<std::pair<qsizetype, qsizetype>> from; // per folded character: start and end in text
+    folded.reserve(text.size());
+    from.reserve(size_t(text.size()));
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype start = i;
+        i += codePointSize(text, i);
+        while (i < n && joinsPrevious(codePointAt(text, i)))
+            i += codePointSize(text, i);
+        const QString piece = searchForm(text.mid(start, i - start));
+        folded += piece;
+        for (qsizetype k = 0; k < piece.size(); ++k)
+            from.emplace_back(start, i);
+    }
+    const qsizetype at = folded.indexOf(wanted);
+    if (at < 0)
+        return {};
+    const qsizetype start = from[size_t(at)].first;
+    return {start, from[size_t(at + wanted.size() - 1)].second - start};
+}
+
 std::vector<HelpTopic> ParseHelpDocument(const QString &html)
 {
     std::vector<HelpTopic> topics;
@@ -264,9 +321,10 @@ HelpIndex::HelpIndex(std::vector<HelpTopic> topics, const QString &lang) : topic
         for (const QString &k : t.keywords)
             keywords_.push_back({k, &t});
     }
-    std::stable_sort(keywords_.begin(), keywords_.end(), [](const Keyword &a, const Keyword &b) {
-        return QString::compare(a.keyword, b.keyword, Qt::CaseInsensitive) < 0;
-    });
+    QCollator collator(lang.isEmpty() ? QLocale(QLocale::English) : QLocale(lang));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(keywords_.begin(), keywords_.end(),
+                     [&](const Keyword &a, const Keyword &b) { return collator.compare(a.keyword, b.keyword) < 0; });
     keywordForms_.reserve(qsizetype(keywords_.size()));
     for (const Keyword &k : keywords_)
         keywordForms_ << searchForm(k.keyword);
@@ -280,7 +338,7 @@ const HelpTopic *HelpIndex::topic(const QString &id) const
 
 QStringList HelpIndex::search(const QString &words) const
 {
-    const QStringList wanted = searchForm(words).split(u' ', Qt::SkipEmptyParts);
+    const QStringList wanted = HelpSearchWords(words);
     QStringList found;
     if (wanted.isEmpty())
         return found;

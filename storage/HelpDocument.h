@@ -35,6 +35,18 @@ std::vector<HelpTopic> ParseHelpDocument(const QString &html);
 // as a space), the common entities decoded, white space simplified. One pass.
 QString HelpPlainText(const QString &html);
 
+// The words of what a reader typed into a search, in the form search compares: half-width
+// katakana and full-width letters read as their usual forms, letter case folded.
+QStringList HelpSearchWords(const QString &typed);
+
+// The first place where word stands in text, read as search reads both, in text's own
+// positions: so "ｶﾀｶﾅ" is found in "カタカナ" and "abc" in "ＡＢＣ". Start -1 when it is not there.
+struct HelpTextMatch {
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+HelpTextMatch FindInHelpText(const QString &text, const QString &word);
+
 // The topics of a help document as a reader of one language finds them: by id, by keyword
 // and by the words of their text. Built once, in passes linear in the document, so that a
 // large document does not cost a search of every topic for every id.
@@ -61,8 +73,9 @@ public:
     // usual forms and letter case does not count, so "デザイン" finds "ﾃﾞｻﾞｲﾝ".
     QStringList search(const QString &words) const;
 
-    // Every keyword of every shown topic, once per topic, sorted without regard to case
-    // (equal ones in document order).
+    // Every keyword of every shown topic, once per topic, in the reader's language's order
+    // (Japanese: the order of the kana, hiragana and katakana alike; English: the alphabet),
+    // without regard to case; equal ones in document order.
     struct Keyword {
         QString keyword;
         const HelpTopic *topic;

@@ -180,5 +180,47 @@ TEST(HelpIndex, SearchFindsTopicsHoldingEveryWord)
         EXPECT_EQ(index.search(QString::fromUtf8(c.words)), c.ids) << c.words;
 }
 
+// A Japanese reader's index is in the order of the kana (hiragana, katakana and half-width
+// katakana alike, voiced after unvoiced), which code points do not give: hiragana stand
+// before all katakana there, and 保存 (ホ) before 画像 (ガ). Kanji follow the kana in the order
+// of their common readings, Latin letters come first.
+TEST(HelpIndex, AJapaneseReadersKeywordsAreInTheOrderOfTheKana)
+{
+    const QStringList keywords = {"保存", "はーつ", "ﾃﾞｻﾞｲﾝ", "テキスト", "画像", "キーワード", "esc", "あいう"};
+    const HelpIndex index({Topic("1", "ja", keywords)}, QStringLiteral("ja"));
+    QStringList got;
+    for (const HelpIndex::Keyword &k : index.keywords())
+        got << k.keyword;
+    EXPECT_EQ(got, (QStringList{"esc", "あいう", "キーワード", "テキスト", "ﾃﾞｻﾞｲﾝ", "はーつ", "画像", "保存"}));
+    QStringList byCode = keywords;
+    std::sort(byCode.begin(), byCode.end());
+    EXPECT_NE(byCode, got);
+}
+
+// Where a word stands in a text as search reads both, in the text's own positions: the
+// stretch to select when a topic found by a search opens.
+TEST(FindInHelpText, FindsAWordThroughWidthAndCase)
+{
+    const struct {
+        const char *text, *word;
+        qsizetype start, length;
+    } cases[] = {
+        {"本文のカタカナです", "ｶﾀｶﾅ", 3, 4},
+        {"ｶﾞｲﾄﾞを読む", "ガイド", 0, 5},     // a voicing mark stays with its kana
+        {"x ＤＥＳＩＧＮ y", "design", 2, 6},
+        {"Design", "ｄｅｓｉｇｎ", 0, 6},
+        {"約 ㌔ 歩く", "キロ", 2, 1},           // one character folds into two
+        {"😀 abc abc", "ABC", 3, 3},         // a character outside the BMP counts as its two units
+        {"カタカナ", "カナダ", -1, 0},
+        {"text", "", -1, 0},
+    };
+    for (const auto &c : cases) {
+        const HelpTextMatch m = FindInHelpText(QString::fromUtf8(c.text), QString::fromUtf8(c.word));
+        EXPECT_EQ(m.start, c.start) << c.text << " / " << c.word;
+        if (c.start >= 0)
+            EXPECT_EQ(m.length, c.length) << c.text << " / " << c.word;
+    }
+}
+
 } // namespace
 } // namespace tess

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -249,10 +251,18 @@ void HelpViewer::openFound()
     if (!item)
         return;
     showTopic(item->data(kTopicRole).toString());
-    // Put the first place of the first word in view.
-    const QStringList words = txtSearch->text().split(u' ', Qt::SkipEmptyParts);
-    if (!words.isEmpty())
-        txtTopic->find(words.first());
+    // Select the first place of the first word, found as the search found it, and show it.
+    const QStringList words = HelpSearchWords(txtSearch->text());
+    if (words.isEmpty())
+        return;
+    const HelpTextMatch match = FindInHelpText(txtTopic->document()->toPlainText(), words.first());
+    if (match.start < 0)
+        return;
+    QTextCursor c(txtTopic->document());
+    c.setPosition(int(match.start));
+    c.setPosition(int(match.start + match.length), QTextCursor::KeepAnchor);
+    txtTopic->setTextCursor(c);
+    txtTopic->ensureCursorVisible();
 }
 
 void HelpViewer::followLink(const QUrl &url)

@@ -345,6 +345,34 @@ TEST_P(HelpLanguageTest, SearchFindsAWordOfOneTopicsBody)
     EXPECT_FALSE(v->lblFound->text().isEmpty());
 }
 
+// A topic found only because search folds width opens with its match selected: the text
+// there is not what was typed.
+TEST_F(HelpTest, ATopicFoundThroughWidthFoldingOpensWithItsMatchSelected)
+{
+    QFile f(session.paths.HelpFilePath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(R"(<section id="1" data-keywords="a"><h1>One</h1><p>Plain words.</p><p>ここはカタカナと ＦＵＬＬ ｗｉｄｔｈ と ﾃﾞｻﾞｲﾝ の行。</p></section>)");
+    f.close();
+    const struct {
+        const char *typed, *selected;
+    } cases[] = {
+        {"ｶﾀｶﾅ", "カタカナ"},
+        {"full", "ＦＵＬＬ"},
+        {"ＷＩＤＴＨ　ﾃﾞｻﾞｲﾝ", "ｗｉｄｔｈ"}, // the first word, after a full-width space
+        {"デザイン", "ﾃﾞｻﾞｲﾝ"},
+    };
+    help.request(&owner, HelpCommand::Contents, 0);
+    HelpViewer *v = viewer();
+    for (const auto &c : cases) {
+        v->showSearch();
+        v->txtSearch->setText(QString::fromUtf8(c.typed));
+        ASSERT_EQ(v->lstFound->count(), 1) << c.typed;
+        QTest::keyClick(v->txtSearch, Qt::Key_Return);
+        EXPECT_EQ(v->shows(), "1");
+        EXPECT_EQ(v->txtTopic->textCursor().selectedText(), QString::fromUtf8(c.selected)) << c.typed;
+    }
+}
+
 TEST_P(HelpLanguageTest, EscAndCloseCloseTheViewer)
 {
     for (bool byEsc : {true, false}) {
