@@ -29,6 +29,7 @@ void DesktopHelp::request(QWidget *owner, HelpCommand command, int context)
     if (loaded) {
         v->resize(session_.twips.toPxX(8400), session_.twips.toPxY(7200));
         CentreOnScreen(v, 2);
+        KeepAbovePalettes(v);
     }
     // A modal dialog asking for help would block a viewer that is not its own window.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != v && v->parentWidget() != modal) {

@@ -114,45 +114,67 @@ QPoint PositionClearOf(const QRect &screen, const QRect &window, const QList<QRe
 
 namespace {
 
-class ModalsAbovePalettes : public QObject {
+// Marks a window that is kept above the palettes although it is not modal, and one that
+// this rule made top-most (a dialog, not a palette: others need not keep clear of it).
+constexpr const char *kKeepAbove = "tessKeepAbovePalettes";
+constexpr const char *kLifted = "tessLiftedAbovePalettes";
+
+class AbovePalettes : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if (event->type() == QEvent::Show && watched->isWindowType()) {
+            // The native window's Show comes once the widget has placed itself (in its own
+            // show handler and its event filters) and before the window is mapped.
+            QWidget *w = widgetOf(static_cast<QWindow *>(watched));
+            if (w && (w->isModal() || w->property(kKeepAbove).toBool()))
+                lift(w);
+        } else if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+            // A dialog that grows for another mode while it is shown.
             auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && w->isModal() && !IsTopMost(w) && anyTopMost(w)) {
-                // A dialog centres itself in its own show handler: let it, then move it.
-                static_cast<QObject *>(w)->event(event);
-                liftAbovePalettes(w);
-                return true;
-            }
+            if (w->isWindow() && w->isVisible() && w->property(kKeepAbove).toBool())
+                lift(w);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static QList<QRect> topMostWindows(const QWidget *modal)
+    static QWidget *widgetOf(const QWindow *window)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                return w;
+        return nullptr;
+    }
+    static QList<QRect> palettesBesides(const QWidget *window)
     {
         QList<QRect> palettes;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != modal && w->isVisible() && !w->isMinimized() && IsTopMost(w))
+            if (w != window && w->isVisible() && !w->isMinimized() && IsTopMost(w) && !w->property(kLifted).toBool())
                 palettes << w->frameGeometry();
         return palettes;
     }
-    static bool anyTopMost(const QWidget *modal) { return !topMostWindows(modal).isEmpty(); }
-    static void liftAbovePalettes(QWidget *modal)
+    static void lift(QWidget *window)
     {
-        const QList<QRect> palettes = topMostWindows(modal);
-        TopCheck(modal, true);
-        QScreen *screen = modal->screen();
+        // A window top-most of its own accord is a palette itself.
+        if (IsTopMost(window) && !window->property(kLifted).toBool())
+            return;
+        const QList<QRect> palettes = palettesBesides(window);
+        if (palettes.isEmpty())
+            return;
+        if (!IsTopMost(window)) {
+            TopCheck(window, true);
+            window->setProperty(kLifted, true);
+        }
+        QScreen *screen = window->screen();
         if (!screen)
             return;
         // The frame is not known before the first show: the client area stands in for it.
-        const QRect outer = modal->frameGeometry();
+        const QRect outer = window->frameGeometry();
         const QPoint place = PositionClearOf(screen->availableGeometry(), outer, palettes);
         if (place != outer.topLeft())
-            modal->move(modal->pos() + (place - outer.topLeft()));
+            window->move(window->pos() + (place - outer.topLeft()));
     }
 };
 
@@ -160,11 +182,17 @@ private:
 
 void InstallModalsAbovePalettes()
 {
-    static ModalsAbovePalettes *filter = nullptr;
+    static AbovePalettes *filter = nullptr;
     if (filter || !qApp)
         return;
-    filter = new ModalsAbovePalettes(qApp);
+    filter = new AbovePalettes(qApp);
     qApp->installEventFilter(filter);
+}
+
+void KeepAbovePalettes(QWidget *window)
+{
+    if (window)
+        window->setProperty(kKeepAbove, true);
 }
 
 void PlaceWhenFirstShown(QWidget *window, std::function<void()> place)

@@ -38,10 +38,15 @@ void ShowRaised(QWidget *window);
 // and clear of all; where it is when the screen has no such room.
 QPoint PositionClearOf(const QRect &screen, const QRect &window, const QList<QRect> &obstacles);
 
-// A modal window (a message box, a file chooser, a modal dialog) shown while top-most
-// windows are on screen becomes top-most too, and moves clear of them when the screen has
-// room: the palettes would otherwise cover its buttons. Installed once for the program.
+// A modal window (a message box, a file chooser, a modal dialog), and a window given to
+// KeepAbovePalettes, shown while top-most windows are on screen becomes top-most too, and
+// moves clear of them when the screen has room: the palettes would otherwise cover its
+// buttons. A kept window that grows while shown moves clear again. Installed once for the
+// program.
 void InstallModalsAbovePalettes();
+// Window, though not modal (a centred dialog that works beside the others), is treated so
+// whenever it is shown.
+void KeepAbovePalettes(QWidget *window);
 
 // Calls place once, when window is first shown: its frame, and so its outer size, is
 // known only then.

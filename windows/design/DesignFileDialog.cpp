@@ -112,6 +112,7 @@ DesignFileDialog::DesignFileDialog(Session &session, QWidget *parent)
     flow_ = new FileDialogFlow(session_, this, File1, Text1, Command7, Command2);
     flow_->escapePresses(Command5);
     InstallHelpKey(session_, this, help::Designs);
+    KeepAbovePalettes(this);
 }
 
 DesignFileDialog *DesignFileDialog::obtain(Session &session)

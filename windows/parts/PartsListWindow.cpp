@@ -91,6 +91,7 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
 
     place();
     PlaceWhenFirstShown(this, [this] { place(); });
+    KeepAbovePalettes(this);
     // The file list stays empty until a group is chosen: a list of the parts folder itself
     // would offer the group index and the group folders' names as parts.
     if (DesignWindow *dw = FindDesignWindow(s_))

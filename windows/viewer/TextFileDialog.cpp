@@ -38,6 +38,7 @@ TextFileDialog::TextFileDialog(Session &session, QWidget *parent)
     const Twips &t = session_.twips;
     setFixedSize(t.toPxX(kWidth), t.toPxY(kOpenHeight));
     CentreAtLoad(this, 2, size()); // the Open-mode size, also when it loads for saving
+    KeepAbovePalettes(this);
     File1->setFolder(session_.paths.TextFolder);
 }
 
