@@ -2,19 +2,11 @@
 // dialog, the Parts List, the help viewer) stay above the top-most palettes while they are
 // shown and are placed clear of them where the screen has room, as modal windows are. The
 // windows are the real ones, opened as the program opens them.
-#include "storage/PartFile.h"
-#include "storage/Paths.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/windows/app/WiredSession.h"
 #include "windows/common/DesktopHelp.h"
-#include "windows/common/Session.h"
 #include "windows/common/Window.h"
-#include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
-#include "windows/design/DesignWindow.h"
-#include "windows/design/Install.h"
-#include "windows/palettes/Install.h"
-#include "windows/parts/Install.h"
-#include "windows/viewer/Install.h"
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QAbstractButton>
@@ -43,12 +35,6 @@ struct KeptWindow {
 
 void PrintTo(const KeptWindow &c, std::ostream *os) { *os << c.what; }
 
-DesignWindow &ShownDesignWindow(Session &s)
-{
-    s.hooks.showDesignWindow();
-    return *FindDesignWindow(s);
-}
-
 const KeptWindow kKept[] = {
     {"design file dialog", "frmFile", [](Session &s) { OpenDesignFileCommand(s, ShownDesignWindow(s)); },
      [](Session &s) { SaveDesignFileCommand(s, ShownDesignWindow(s)); }},
@@ -67,15 +53,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         session.messages = &messages;
         session.help = &help;
-        SetProgramPaths(session.paths, dir.path(), dir.path());
-        ASSERT_TRUE(CreateDataFolders(session.paths).isEmpty());
-        GroupNames groups;
-        groups[0] = QStringLiteral("g");
-        ASSERT_TRUE(WriteGroupNames(session.paths.GroupIndexFile(), groups));
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
-        InstallViewer(session);
+        ASSERT_NO_FATAL_FAILURE(WireSession(session, dir.path(), mode));
         palette.setWindowTitle(QStringLiteral("palette"));
         TopCheck(&palette, true);
     }
@@ -92,17 +70,24 @@ protected:
         }
         return w;
     }
-    void closeAll()
+    // Opens the window once to learn where it goes of its own accord (own), closes it, shows
+    // the palette at paletteAt(own) and opens the window again.
+    QWidget *openWithPalette(const std::function<QRect(const QRect &own)> &paletteAt)
     {
+        QWidget *w = open();
+        if (!w)
+            return nullptr;
+        own = w->frameGeometry();
+        EXPECT_FALSE(IsTopMost(w)) << GetParam().what << ": with no top-most window on screen";
         session.registry.discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void showPalette(const QRect &at)
-    {
-        palette.setGeometry(at);
+        palette.setGeometry(paletteAt(own));
         palette.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&palette));
+        return open();
     }
+    // Over the window's upper left part, with room on the screen beside it.
+    static QRect overItsCorner(const QRect &own) { return QRect(own.topLeft() + QPoint(20, 20), QSize(100, 100)); }
     static QRect screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     QTemporaryDir dir;
@@ -111,27 +96,19 @@ protected:
     DesktopHelp help{session};
     CanvasMode mode;
     QWidget palette{nullptr, Qt::Tool};
+    QRect own;
 };
 
 TEST_P(AbovePalettes, ShownOverATopMostPaletteItIsTopMostAndClearOfIt)
 {
-    // Where the window goes of its own accord; with no top-most window on screen it is left so.
-    QWidget *w = open();
-    ASSERT_NE(w, nullptr);
-    const QRect own = w->frameGeometry();
-    EXPECT_FALSE(IsTopMost(w)) << GetParam().what;
-    closeAll();
-
-    // A palette over the window's upper left part, with room on the screen beside it.
-    showPalette(QRect(own.topLeft() + QPoint(20, 20), QSize(100, 100)));
-    w = open();
+    QWidget *w = openWithPalette(overItsCorner);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(IsTopMost(w)) << GetParam().what;
     EXPECT_FALSE(w->frameGeometry().intersects(palette.frameGeometry()))
         << GetParam().what << " at " << w->frameGeometry().x() << "," << w->frameGeometry().y();
     EXPECT_TRUE(screen().contains(w->frameGeometry())) << GetParam().what;
     // The palette is not moved for it, nor made any less top-most.
-    EXPECT_EQ(palette.geometry(), QRect(own.topLeft() + QPoint(20, 20), QSize(100, 100)));
+    EXPECT_EQ(palette.geometry(), overItsCorner(own));
     EXPECT_TRUE(IsTopMost(&palette));
 }
 
@@ -139,22 +116,15 @@ class GrowingAbovePalettes : public AbovePalettes {};
 
 TEST_P(GrowingAbovePalettes, GrownForAnotherModeWhileShownItMovesClearAgain)
 {
-    QWidget *w = open();
-    ASSERT_NE(w, nullptr);
-    const QRect small = w->frameGeometry();
-    closeAll();
-
     // A palette just below the window as it opens: it stays where it is, but above.
-    const QRect below(small.left() + 20, small.bottom() + 10, 100, 30);
-    showPalette(below);
-    w = open();
+    QWidget *w = openWithPalette([](const QRect &own) { return QRect(own.left() + 20, own.bottom() + 10, 100, 30); });
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->frameGeometry(), small) << GetParam().what;
+    EXPECT_EQ(w->frameGeometry(), own) << GetParam().what;
     EXPECT_TRUE(IsTopMost(w)) << GetParam().what;
 
     GetParam().grow(session);
     ASSERT_EQ(window(), w) << GetParam().what;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().height() > small.height(); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().height() > own.height(); }, 2000))
         << GetParam().what;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->frameGeometry().intersects(palette.frameGeometry()); }, 2000))
         << GetParam().what << " at " << w->frameGeometry().x() << "," << w->frameGeometry().y();
@@ -167,12 +137,7 @@ class LiftedDialog : public AbovePalettes {};
 // dialog: only the palettes are kept clear of, not the window the box speaks for.
 TEST_P(LiftedDialog, ItsMessageBoxStaysOverIt)
 {
-    QWidget *w = open();
-    ASSERT_NE(w, nullptr);
-    const QRect own = w->frameGeometry();
-    closeAll();
-    showPalette(QRect(own.topLeft() + QPoint(20, 20), QSize(100, 100)));
-    w = open();
+    QWidget *w = openWithPalette(overItsCorner);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(IsTopMost(w));
 

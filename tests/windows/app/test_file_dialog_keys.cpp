@@ -1,21 +1,13 @@
 // The keyboard in the four file dialogs (design files, character tables, text files, the
 // Parts List), one table of cases for all of them, and the Tab order of these windows and of
 // the parts group window. The windows are the real ones, wired as the program wires them.
-#include "storage/PartFile.h"
-#include "storage/Paths.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/windows/app/WiredSession.h"
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
-#include "windows/common/Session.h"
-#include "model/CanvasMode.h"
 #include "windows/design/DesignFiles.h"
-#include "windows/design/DesignWindow.h"
-#include "windows/design/Install.h"
-#include "windows/palettes/Install.h"
-#include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"
-#include "windows/viewer/Install.h"
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QApplication>
@@ -43,23 +35,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         session.messages = &messages;
         session.help = &help;
-        SetProgramPaths(session.paths, dir.path(), dir.path());
-        ASSERT_TRUE(CreateDataFolders(session.paths).isEmpty());
-        GroupNames groups;
-        groups[0] = QStringLiteral("g");
-        ASSERT_TRUE(WriteGroupNames(session.paths.GroupIndexFile(), groups));
+        ASSERT_NO_FATAL_FAILURE(WireSession(session, dir.path(), mode));
         const QString partsGroup = JoinName(session.paths.PartsFolder, QStringLiteral("g"));
-        ASSERT_TRUE(QDir().mkpath(partsGroup));
         for (const QString &folder : {session.paths.DesignFolder, session.paths.CharacterFolder,
                                       session.paths.TextFolder, partsGroup})
             for (const char *name : {"a", "b", "c"}) {
                 QFile f(JoinName(folder, QString::fromLatin1(name)));
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             }
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
-        InstallViewer(session);
     }
     void TearDown() override { session.registry.discardAll(); }
 
@@ -130,12 +113,6 @@ struct DialogCase {
 };
 
 void PrintTo(const DialogCase &c, std::ostream *os) { *os << c.what; }
-
-DesignWindow &ShownDesignWindow(Session &s)
-{
-    s.hooks.showDesignWindow();
-    return *FindDesignWindow(s);
-}
 
 const DialogCase kDialogs[] = {
     {"design files", "frmFile", "Command7", "Command2", "Command5", true, "File1",
