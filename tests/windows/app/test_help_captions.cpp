@@ -7,26 +7,22 @@
 #include "app/VersionWindow.h"
 #include "model/CanvasMode.h"
 #include "storage/HelpDocument.h"
-#include "storage/Paths.h"
 #include "storage/Settings.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/windows/app/WiredSession.h"
 #include "windows/common/HelpViewer.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignTexts.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/EncodingDialog.h"
-#include "windows/design/Install.h"
 #include "windows/design/PictureDialog.h"
 #include "windows/palettes/CharTableWindow.h"
 #include "windows/palettes/ClickLabel.h"
-#include "windows/palettes/Install.h"
 #include "windows/palettes/Palettes.h"
-#include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"
 #include "windows/transmission/Install.h"
-#include "windows/viewer/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
 #include "windows/viewer/TextViewerWindow.h"
@@ -114,9 +110,7 @@ QStringList QuotedCaptions(const HelpTopic &t)
 // Quoted, but not captions (as a reader sees them: white space simplified).
 const QSet<QString> &NotCaptions()
 {
-    static const QSet<QString> list = [] {
-        QSet<QString> simplified;
-        for (const char *q : {
+    static const char *const list[] = {
         // Message texts, quoted as their boxes show them, and the boxes' standard buttons.
         "終了してもいいですか",
         "編集中の内容は全て破棄されます．よろしいですか？",
@@ -130,11 +124,14 @@ const QSet<QString> &NotCaptions()
         "Line 1  Col 5  30 bytes",
         // The first character of a hidden file name.
         ".",
-             })
-            simplified.insert(QString::fromUtf8(q).simplified());
-        return simplified;
+    };
+    static const QSet<QString> simplified = [] {
+        QSet<QString> out;
+        for (const char *q : list)
+            out.insert(QString::fromUtf8(q).simplified());
+        return out;
     }();
-    return list;
+    return simplified;
 }
 
 class HelpCaptions : public ::testing::TestWithParam<bool> {
@@ -145,25 +142,16 @@ protected:
         session.messages = &messages;
         session.help = &help;
         session.modes.LanguageMode = ja() ? kJapanese : kEnglish;
-        SetProgramPaths(session.paths, dir.path(), dir.path());
-        ASSERT_TRUE(CreateDataFolders(session.paths).isEmpty());
+        WireSession(session, dir.path(), mode);
+        InstallTransmission(session, mode);
         // The design window takes its language from the settings file when it loads.
         WriteSetting(session.paths.SettingsPath, settings::LanguageMode, session.modes.LanguageMode);
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
-        InstallTransmission(session, mode);
-        InstallViewer(session);
     }
     void TearDown() override { session.registry.discardAll(); }
 
     bool ja() const { return GetParam(); }
 
-    DesignWindow &designWindow()
-    {
-        session.hooks.showDesignWindow();
-        return *FindDesignWindow(session);
-    }
+    DesignWindow &designWindow() { return ShownDesignWindow(session); }
 
     // Every caption of every window the program shows in this language mode.
     QSet<QString> programCaptions()
