@@ -1,6 +1,7 @@
 // The canvas of the largest design at every zoom, offscreen: the repaint of what the frame
 // shows beside a blit of a picture of that size, the same with Show Characters beside drawing
-// the same lines of text alone, and the memory the canvas holds at 40 x 80.
+// the same lines of text alone, what painting blocks costs at each zoom (the canvas keeps its
+// picture up to date as it goes), and the memory the canvas holds at 40 x 80.
 #include "bench/DesignWindowBench.h"
 #include "bench/WidgetBench.h"
 #include "model/CanvasMode.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
@@ -66,6 +68,12 @@ struct Fixture : OpenedDesignWindow {
     }
     // The part of the canvas the frame shows, in the canvas's own pixels.
     QRect visible() const { return canvas->visibleRegion().boundingRect(); }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), QPointF(canvas->mapToGlobal(at)), button, held, keys);
+        QApplication::sendEvent(canvas, &e);
+    }
 };
 
 Fixture &Shared() { return SharedFixture<Fixture>(); }
@@ -85,6 +93,7 @@ void BM_ZoomedRepaint(benchmark::State &state)
     for (auto _ : state)
         f.canvas->repaint();
     state.counters["visible_px"] = f.visible().width() * f.visible().height();
+    state.counters["held_MB"] = f.canvas->pictureBytes() / 1048576.0;
 }
 BENCHMARK(BM_ZoomedRepaint)->Apply(ZoomArgs)->Unit(benchmark::kMicrosecond);
 
@@ -173,6 +182,52 @@ void BM_CharactersDrawTextFloor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CharactersDrawTextFloor)->Apply(GlyphArgs)->Unit(benchmark::kMicrosecond);
+
+// A click that paints one block, with the repaint it causes, walking over the visible blocks
+// in two colours so that every click changes its block.
+void BM_ZoomedClickPaint(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    f.glyphs(false);
+    const int bw = int(state.range(0)), bh = 2 * bw;
+    f.zoom(bw);
+    const QRect shown = f.visible();
+    const int cols = qMin(99, shown.width() / bw), rows = qMin(99, shown.height() / bh);
+    int i = 0;
+    for (auto _ : state) {
+        const int c = i % cols, r = (i / cols) % rows;
+        f.session.setCurrentChar(QStringLiteral("A"), (i / (cols * rows)) % 2 ? 0x000000FFu : 0x00FF0000u);
+        const QPoint at(c * bw + bw / 2, r * bh + bw);
+        f.send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
+        f.send(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::NoModifier);
+        QApplication::processEvents();
+        ++i;
+    }
+}
+BENCHMARK(BM_ZoomedClickPaint)->Apply(ZoomArgs)->Unit(benchmark::kMicrosecond);
+
+// A Shift run dragged across the visible row: the guide line moves, and the canvas repaints
+// what it uncovers.
+void BM_ZoomedShiftRunMove(benchmark::State &state)
+{
+    Fixture &f = Shared();
+    f.glyphs(false);
+    const int bw = int(state.range(0)), bh = 2 * bw;
+    f.zoom(bw);
+    const int right = qMin(f.visible().right(), 99 * bw - 1);
+    const QPoint press(bw / 2, bh + bw);
+    f.send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::ShiftModifier);
+    int x = press.x();
+    for (auto _ : state) {
+        x = x + bw > right ? press.x() : x + bw;
+        f.send(QEvent::MouseMove, QPoint(x, press.y()), Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::processEvents();
+    }
+    f.mode.ButtonHeld = false; // end the run without writing it
+    if (QWidget *line = f.window->findChild<QWidget *>(QStringLiteral("Line1")))
+        line->hide();
+}
+BENCHMARK(BM_ZoomedShiftRunMove)->Apply(ZoomArgs)->Unit(benchmark::kMicrosecond);
 
 long PeakResidentKb()
 {

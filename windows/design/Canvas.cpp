@@ -33,6 +33,17 @@ void FillImageRect(QImage &image, const QRect &rect, Colour colour)
         std::fill(line + r.left(), line + r.right() + 1, value);
     }
 }
+
+// Below this width a block is so few pixels that writing the exposed part block by block costs
+// several blits of it, so the scaled picture is kept (at most 0.64 of the image's size).
+constexpr int kKeptBelowWidth = kActualBlockWidth;
+
+// The part `r` of an RGB32 image as an image of its own over the same pixels.
+QImage Window(QImage &image, const QRect &r)
+{
+    return QImage(image.bits() + qsizetype(r.y()) * image.bytesPerLine() + qsizetype(r.x()) * 4, r.width(),
+                  r.height(), image.bytesPerLine(), image.format());
+}
 } // namespace
 
 CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent)
@@ -49,6 +60,7 @@ void CanvasWidget::resetImage(const QSize &size, bool blank)
         image_.fill(Qt::white);
     pending_ = QRect();
     gridWhole_ = false;
+    scaledWhole_ = true;
     resize(image_.size());
     update();
 }
@@ -96,6 +108,7 @@ void CanvasWidget::showBlocks(int xSize, int ySize, const std::vector<Block> &bl
     WriteBlockPicture(image_, xSize, ySize, blocks.data(), blocks.size(), QColorOf(kGridColour).rgb());
     pending_ = QRect();
     gridWhole_ = true;
+    scaledWhole_ = true;
     update();
 }
 
@@ -103,6 +116,7 @@ void CanvasWidget::clearToWhite()
 {
     image_.fill(Qt::white);
     gridWhole_ = false;
+    scaledWhole_ = true;
     update();
 }
 
@@ -187,8 +201,44 @@ void CanvasWidget::drawGrid(int xSize, int ySize)
 
 void CanvasWidget::setBlockWidth(int width)
 {
-    blockWidth_ = ValidZoomWidth(width);
+    width = ValidZoomWidth(width);
+    if (width != blockWidth_) {
+        scaledWhole_ = true;
+        if (width >= kKeptBelowWidth)
+            scaled_ = QImage(); // not needed at this size: its memory goes back
+    }
+    blockWidth_ = width;
     update();
+}
+
+void CanvasWidget::updateModel(const QRect &model)
+{
+    if (blockWidth_ < kKeptBelowWidth && !scaledWhole_)
+        stale_ = stale_.united(model);
+    update(toView(model));
+}
+
+const QImage &CanvasWidget::scaledPicture()
+{
+    if (scaledWhole_ || scaled_.size() != size()) {
+        if (scaled_.size() != size())
+            scaled_ = QImage(size(), QImage::Format_RGB32);
+        WriteScaledPicture(scaled_, scaled_.rect(), image_, blockWidth_);
+        scaledWhole_ = false;
+    } else if (!stale_.isNull()) {
+        // A block's screen cell is sampled from its own model pixels only (its centre, and its
+        // left and top edge for the grid), so whole cells of the changed blocks are enough.
+        const int bw = blockWidth_, bh = 2 * bw;
+        const int c1 = qMax(0, stale_.left()) / 10, c2 = stale_.right() / 10;
+        const int r1 = qMax(0, stale_.top()) / 20, r2 = stale_.bottom() / 20;
+        const QRect view = QRect(c1 * bw, r1 * bh, (c2 - c1 + 1) * bw, (r2 - r1 + 1) * bh).intersected(scaled_.rect());
+        if (!view.isEmpty()) {
+            QImage part = Window(scaled_, view);
+            WriteScaledPicture(part, view, image_, bw);
+        }
+    }
+    stale_ = QRect();
+    return scaled_;
 }
 
 void CanvasWidget::setGlyphs(const Design *design, bool show)
@@ -235,6 +285,8 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
             for (const QRect &outside : QRegion(r).subtracted(QRegion(image_.rect())))
                 p.fillRect(outside, Qt::white);
         }
+    } else if (blockWidth_ < kKeptBelowWidth) {
+        p.drawImage(r, scaledPicture(), r);
     } else if (!writeScaledInPlace(p, event->region())) {
         if (scratch_.width() < r.width() || scratch_.height() < r.height())
             scratch_ = QImage(r.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
@@ -276,8 +328,7 @@ bool CanvasWidget::writeScaledInPlace(QPainter &p, const QRegion &region)
         const QRect dst = part.translated(offset).intersected(target->rect());
         if (dst.isEmpty())
             continue;
-        QImage window(target->bits() + qsizetype(dst.y()) * target->bytesPerLine() + qsizetype(dst.x()) * 4,
-                      dst.width(), dst.height(), target->bytesPerLine(), target->format());
+        QImage window = Window(*target, dst);
         WriteScaledPicture(window, dst.translated(-offset), image_, blockWidth_);
     }
     return true;

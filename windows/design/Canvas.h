@@ -3,6 +3,8 @@
 // shapes drawn over it (selection rectangle, guide line, cross lines, check markers).
 // The image always has the model's 10 x 20 pixels per block; at another zoom the widget
 // paints only its exposed part from it, scaled block by block, and maps the pointer back.
+// Below actual size, where a block is a few pixels, the scaled picture is kept whole (it is
+// smaller than the image) and brought up to date only where blocks changed.
 #include "model/Block.h"
 #include "model/Design.h"
 #include "model/Edit.h"
@@ -76,8 +78,9 @@ public:
     // The Design whose glyphs Show Characters draws, and whether it does.
     void setGlyphs(const Design *design, bool show);
     bool showsGlyphs() const { return showGlyphs_; }
-    // Bytes of the pictures the canvas holds (its image and the scratch of a zoomed repaint).
-    qsizetype pictureBytes() const { return image_.sizeInBytes() + scratch_.sizeInBytes(); }
+    // Bytes of the pictures the canvas holds (its image, the kept picture below actual size
+    // and the scratch of a zoomed repaint).
+    qsizetype pictureBytes() const { return image_.sizeInBytes() + scaled_.sizeInBytes() + scratch_.sizeInBytes(); }
 
     // Between screen pixels of the widget and the image's model pixels; the one place where
     // the zoom enters pointer positions.
@@ -109,11 +112,16 @@ private:
     void forward(const std::function<void(QMouseEvent *)> &handler, QMouseEvent *event);
     // The zoomed blocks written straight into the painter's picture; false when it is not one.
     bool writeScaledInPlace(QPainter &p, const QRegion &region);
-    // Repaints the screen over a rectangle of model pixels.
-    void updateModel(const QRect &model) { update(toView(model)); }
+    // Repaints the screen over a rectangle of model pixels that changed in the image.
+    void updateModel(const QRect &model);
+    // The kept picture at this zoom, written again wherever the image changed since.
+    const QImage &scaledPicture();
 
     QImage image_;
     QImage scratch_; // the exposed part at another zoom; never more than one repaint's area
+    QImage scaled_;  // below actual size: the whole canvas at blockWidth_
+    QRect stale_;    // model pixels changed since scaled_ was written
+    bool scaledWhole_ = true; // scaled_ is written anew, all of it, before it is shown
     int blockWidth_ = kActualBlockWidth;
     const Design *design_ = nullptr;
     bool showGlyphs_ = false;

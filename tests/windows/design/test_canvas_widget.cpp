@@ -1,7 +1,11 @@
 // The canvas picture: grid lines, block fills and pictures copied in.
 #include "windows/design/Canvas.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tess {
 namespace {
@@ -100,6 +104,58 @@ TEST(CanvasPicture, BlocksShownInOnePassMatchPaintingEachThenTheGrid)
         for (int y = 0; y < c.picture.height(); ++y)
             for (int x = 0; x < c.picture.width(); ++x)
                 ASSERT_EQ(At(shown, x, y), At(painted, x, y)) << c.x << "x" << c.y << " at " << x << "," << y;
+    }
+}
+
+// Below actual size the canvas shows a scaled picture that it keeps between repaints: after
+// every kind of change (blocks, grid, copied pictures, a new or whitened image, another zoom)
+// the screen must be what scaling the whole image afresh gives, not a cell left from before.
+TEST(CanvasPicture, ZoomedOutScreenFollowsEveryChange)
+{
+    constexpr int kX = 7, kY = 5;
+    std::vector<Block> blocks;
+    for (int i = 0; i < kX * kY; ++i)
+        blocks.push_back(Block{BLOCK_HALF, QStringLiteral("A"), Colour(0x00203040 + 0x00070503 * Colour(i))});
+    QImage part(20, 40, QImage::Format_RGB32);
+    part.fill(QColor(0, 0, 0));
+    const std::pair<const char *, std::function<void(CanvasWidget &)>> changes[] = {
+        {"first and last block", [](CanvasWidget &c) { c.paintBlocks({Paint{0, 0, 0, 0, 0x000000FF}, Paint{6, 4, 6, 4, 0x0000FF00}}); }},
+        {"their grid", [](CanvasWidget &c) { c.drawGrid(kX, kY); }},
+        {"a run of two", [](CanvasWidget &c) { c.paintBlock(2, 1, 3, 1, 0x00FF0000); }},
+        {"a copied part", [&part](CanvasWidget &c) { c.drawImageAt(part, QPoint(40, 20)); }},
+        {"the grid after it", [](CanvasWidget &c) { c.drawGrid(kX, kY); }},
+        {"white", [](CanvasWidget &c) { c.clearToWhite(); }},
+        {"the blocks again", [&blocks](CanvasWidget &c) { c.showBlocks(kX, kY, blocks); }},
+        {"a new image", [](CanvasWidget &c) { c.resetImage(QSize(10 * kX + 5, 20 * kY + 5)); }},
+    };
+    for (int width : {2, 3, 4, 6, 8}) {
+        CanvasWidget canvas;
+        canvas.resetImage(QSize(10 * kX + 5, 20 * kY + 5), false);
+        canvas.showBlocks(kX, kY, blocks);
+        canvas.setBlockWidth(width);
+        const auto check = [&](const char *after, int zoom) {
+            canvas.resize(kX * zoom + 5, kY * 2 * zoom + 5);
+            const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage want(canvas.size(), QImage::Format_RGB32);
+            WriteScaledPicture(want, want.rect(), canvas.image(), zoom);
+            ASSERT_EQ(shown.size(), want.size());
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    ASSERT_EQ(shown.pixel(x, y), want.pixel(x, y)) << zoom << " after " << after << " at " << x << "," << y;
+        };
+        check("showing the blocks", width);
+        for (const auto &[name, change] : changes) {
+            change(canvas);
+            check(name, width);
+        }
+        // Another size below actual size, a change there, and back.
+        const int other = width == 2 ? 3 : 2;
+        canvas.setBlockWidth(other);
+        canvas.paintBlocks({Paint{1, 1, 1, 1, 0x00808000}});
+        check("another zoom", other);
+        canvas.setBlockWidth(width);
+        canvas.paintBlocks({Paint{4, 2, 4, 2, 0x00008080}});
+        check("a zoom back", width);
     }
 }
 
