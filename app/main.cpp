@@ -12,11 +12,6 @@
 #include "windows/common/Window.h"
 #include "model/CanvasMode.h"
 #include "windows/design/DesignRecovery.h"
-#include "windows/design/Install.h"
-#include "windows/palettes/Install.h"
-#include "windows/parts/Install.h"
-#include "windows/transmission/Install.h"
-#include "windows/viewer/Install.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,13 +62,7 @@ int main(int argc, char **argv)
                                                           u'/' + tess::kSettingsFileName));
     if (single.handOverOrListen(files))
         return 0;
-    tess::InstallShell(session, programFolder, user);
-
-    tess::InstallDesign(session, mode);
-    tess::InstallPalettes(session, mode);
-    tess::InstallParts(session, mode);
-    tess::InstallTransmission(session, mode);
-    tess::InstallViewer(session);
+    tess::InstallWindows(session, mode, programFolder, user);
 
     tess::StartWindow *start = tess::ObtainStartWindow(session, programFolder, user);
     tess::EndAfterFirstPaint benchmark;

@@ -3,6 +3,7 @@
 #include "storage/DesignFile.h"
 #include "storage/Paths.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Session.h"
@@ -79,6 +80,7 @@ struct Bench {
     {
         EnsureApplication();
         session.messages = &messages;
+        StubUnwiredHooks(session.hooks); // Set opens the table dialog, opening loads the table
         SetProgramPaths(session.paths, dir.path(), dir.path());
         CreateDataFolders(session.paths);
         const QString table = JoinName(session.paths.CharacterFolder, QStringLiteral("t"));

@@ -2,6 +2,7 @@
 // while the user waits after a double-click or a release.
 #include "storage/PartFile.h"
 #include "bench/WidgetBench.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
@@ -36,6 +37,7 @@ struct Fixture {
     Fixture()
     {
         session.messages = &messages;
+        StubUnwiredHooks(session.hooks); // Set opens the table dialog, opening loads the table
         session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
         design = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
                                                        [this] { return new DesignWindow(session, mode); });

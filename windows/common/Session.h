@@ -43,7 +43,32 @@ struct Hooks {
     std::function<void(bool fromMenu)> openPartsList;    // open mode
     std::function<void()> openPartsListForSave;          // save mode
     std::function<void(bool topMost)> openTextInput;
+
+    // Every hook with its name, for the check that the application wires them all.
+    template <class V> void forEach(V &&visit)
+    {
+        visit("showStartWindow", showStartWindow);
+        visit("showDesignWindow", showDesignWindow);
+        visit("importFiles", importFiles);
+        visit("showVersion", showVersion);
+        visit("openCharacterTable", openCharacterTable);
+        visit("openCharTableDialogFromButton", openCharTableDialogFromButton);
+        visit("openCharTableDialogForSet", openCharTableDialogForSet);
+        visit("showCharTableDialog", showCharTableDialog);
+        visit("loadCharTable", loadCharTable);
+        visit("openLineTable", openLineTable);
+        visit("closePalettes", closePalettes);
+        visit("openCharMap", openCharMap);
+        visit("paletteColours", paletteColours);
+        visit("showViewer", showViewer);
+        visit("setViewerText", setViewerText);
+        visit("openPartsList", openPartsList);
+        visit("openPartsListForSave", openPartsListForSave);
+        visit("openTextInput", openTextInput);
+    }
 };
+// A hook added above and not to forEach would escape the wiring check.
+static_assert(sizeof(Hooks) == 18 * sizeof(std::function<void()>), "list every hook in Hooks::forEach");
 
 class Session : public QObject {
     Q_OBJECT
@@ -59,11 +84,18 @@ public:
     WindowRegistry registry;
     Hooks hooks;
 
-    // Calls a hook when it is wired; unwired hooks do nothing (tests wire what they need).
-    template <class F, class... A> static void call(const F &hook, A &&...args)
+    // Calls a hook. The application wires every hook, so an unwired one is a fault: fatal in a
+    // debug build; a release build does nothing and gives the result type's default. Tests wire
+    // what they expect to be called, and stand-ins for the rest (StubUnwiredHooks).
+    template <class R, class... P, class... A> static R call(const std::function<R(P...)> &hook, A &&...args)
     {
-        if (hook)
-            hook(std::forward<A>(args)...);
+        if (!hook) {
+#ifndef QT_NO_DEBUG
+            qFatal("Session::call: a hook is not wired");
+#endif
+            return R();
+        }
+        return hook(std::forward<A>(args)...);
     }
 
     // Sets the character and colour drawn with, and tells the design window.

@@ -5,6 +5,7 @@
 #include "storage/FileAccess.h"
 #include "storage/Paths.h"
 #include "tests/support/LastMessage.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/FileList.h"
 #include "windows/common/OwnMessages.h"
 #include "windows/common/Session.h"
@@ -113,6 +114,7 @@ protected:
             tableLoaded = path;
         };
         session.hooks.showCharTableDialog = [this] { ++tableDialogShown; };
+        StubUnwiredHooks(session.hooks);
         window = session.registry.obtain<DesignWindow>(QString::fromLatin1(DesignWindow::kName),
                                                        [this] { return new DesignWindow(session, mode); });
         window->show();

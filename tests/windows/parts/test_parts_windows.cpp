@@ -3,6 +3,7 @@
 #include "storage/PartFile.h"
 #include "storage/Paths.h"
 #include "tests/support/LastMessage.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/FileList.h"
 #include "windows/common/Messages.h"
 #include "windows/common/OwnMessages.h"
@@ -531,6 +532,7 @@ protected:
     void SetUp() override
     {
         PartsWindows::SetUp();
+        StubUnwiredHooks(session.hooks);
         writeGroups({{0, QStringLiteral("g")}});
         design = openDesign(99, 10);
         openList();

@@ -3,6 +3,7 @@
 #include "model/Transmission.h"
 #include "tests/support/FocusChain.h"
 #include "tests/support/LastMessage.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/AccessKeys.h"
 #include "windows/common/Messages.h"
 #include "windows/common/OwnMessages.h"
@@ -57,6 +58,7 @@ protected:
         session.modes.LanguageMode = kEnglish;
         session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
         InstallTransmission(session, mode);
+        StubUnwiredHooks(session.hooks);
     }
     void TearDown() override { session.registry.discardAll(); }
 
