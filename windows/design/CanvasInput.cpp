@@ -9,15 +9,6 @@ namespace tess {
 
 using namespace designwindow;
 
-void DesignWindow::Private::showPopup(const QPoint &global)
-{
-    for (const MenuEntry &e : PopupEntries()) {
-        if (QAction *a = popActions.value(QString::fromLatin1(e.name)))
-            a->setText(s.modes.japanese() ? e.ja : e.en);
-    }
-    popupRunner(*menuPop, global);
-}
-
 void DesignWindow::Private::press(QMouseEvent *e)
 {
     const double x = e->position().x(), y = e->position().y();
@@ -36,50 +27,50 @@ void DesignWindow::Private::press(QMouseEvent *e)
             showPopup(e->globalPosition().toPoint());
             return;
         }
-        peekSaved = false;
+        canvas.peekSaved = false;
         if (!s.ws.CurrentGlyph.isEmpty()) {
-            mode.PeekSavedGlyph = Label2->text();
-            mode.PeekSavedColour = shownColour;
-            peekSaved = true;
+            mode.PeekSavedGlyph = tools.Label2->text();
+            mode.PeekSavedColour = tools.shownColour;
+            canvas.peekSaved = true;
             const Design &d = design();
             // Only blocks of the grid have a glyph; the margin beside it shows none.
             const QString glyph = d.contains(mode.PressCol, mode.PressRow) ? d.at(mode.PressCol, mode.PressRow).glyph
                                                                            : QString();
             const QPoint px{int(x), int(y)};
             const Colour colour =
-                Picture1->image().rect().contains(px) ? ColourOf(Picture1->image().pixelColor(px)) : kWhite;
+                canvas.Picture1->image().rect().contains(px) ? ColourOf(canvas.Picture1->image().pixelColor(px)) : kWhite;
             showBoxes(glyph, colour);
         }
-        Timer1->start();
+        tools.Timer1->start();
     }
 
     if (mode.SelectingArea) {
         if (b == Qt::LeftButton && IsSelectionAction(mode.AreaAction)) {
-            Area->setColour(mode.AreaAction == area::Copy ? kMagenta : mode.AreaAction == area::Erase ? kRed : kBlue);
-            Area->setArea(QRectF(x, y, 0, 0));
-            Area->show();
-            Area->raise();
+            canvas.Area->setColour(mode.AreaAction == area::Copy ? kMagenta : mode.AreaAction == area::Erase ? kRed : kBlue);
+            canvas.Area->setArea(QRectF(x, y, 0, 0));
+            canvas.Area->show();
+            canvas.Area->raise();
             mode.AreaStartCol = PixelToCol(x);
             mode.AreaStartRow = PixelToRow(y);
         } else if (b == Qt::LeftButton) {
-            mode.GrabOffsetX = x - Area->area().left();
-            mode.GrabOffsetY = y - Area->area().top();
+            mode.GrabOffsetX = x - canvas.Area->area().left();
+            mode.GrabOffsetY = y - canvas.Area->area().top();
         } else if (b == Qt::RightButton) {
             releaseSelection();
         }
         return;
     }
     if ((b == Qt::LeftButton || b == Qt::MiddleButton) && ShiftAlone(e)) {
-        Picture1->setCursor(Qt::SizeHorCursor);
+        canvas.Picture1->setCursor(Qt::SizeHorCursor);
     } else if ((b == Qt::LeftButton || b == Qt::MiddleButton) && CtrlAlone(e)) {
-        Picture1->setCursor(Qt::SizeVerCursor);
+        canvas.Picture1->setCursor(Qt::SizeVerCursor);
     } else if (b == Qt::LeftButton) {
         paint(ClickPreview(design(), s.ws.CurrentGlyph, s.ws.CurrentColour, mode.PressCol, mode.PressRow).paints);
         drawGrid();
     } else if (b == Qt::RightButton) {
         defaultPointer();
-        Area->hide();
-        Line1->hide();
+        canvas.Area->hide();
+        canvas.Line1->hide();
     }
 }
 
@@ -87,19 +78,19 @@ void DesignWindow::Private::move(QMouseEvent *e)
 {
     const double x = e->position().x(), y = e->position().y();
     const int col = PixelToCol(x), row = PixelToRow(y);
-    Label7->setText(QString::number(col + 1));
-    Label8->setText(QString::number(row + 1));
-    SetFore(Label7, col % 2 == 0 ? kRed : kBlue);
-    SetFore(Label8, row % 2 == 0 ? kRed : kBlue);
-    if (cross) {
+    tools.Label7->setText(QString::number(col + 1));
+    tools.Label8->setText(QString::number(row + 1));
+    SetFore(tools.Label7, col % 2 == 0 ? kRed : kBlue);
+    SetFore(tools.Label8, row % 2 == 0 ? kRed : kBlue);
+    if (canvas.cross) {
         const QPoint p{int(x), int(y)};
-        const QSizeF size = Picture1->modelSize();
-        CrossX->setLine(QPoint(0, p.y()), QPoint(int(size.width()), p.y()));
-        CrossY->setLine(QPoint(p.x(), 0), QPoint(p.x(), int(size.height())));
+        const QSizeF size = canvas.Picture1->modelSize();
+        canvas.CrossX->setLine(QPoint(0, p.y()), QPoint(int(size.width()), p.y()));
+        canvas.CrossY->setLine(QPoint(p.x(), 0), QPoint(p.x(), int(size.height())));
     }
     const int n = qAbs(col - mode.PressCol);
     if (mode.SelectingArea && mode.ButtonHeld) {
-        QRectF r = Area->area();
+        QRectF r = canvas.Area->area();
         if (IsSelectionAction(mode.AreaAction)) {
             // The rectangle grows only to the lower right.
             if (x - mode.PressX >= 0)
@@ -109,19 +100,19 @@ void DesignWindow::Private::move(QMouseEvent *e)
         } else {
             r.moveTo(x - mode.GrabOffsetX, y - mode.GrabOffsetY);
         }
-        Area->setArea(r);
+        canvas.Area->setArea(r);
     }
     if (!mode.SelectingArea && mode.ButtonHeld) {
         const QPoint press(int(mode.PressX), int(mode.PressY));
         if (ShiftAlone(e)) {
-            Line1->setLine(press, QPoint(int(x), press.y()));
-            Line1->show();
-            SetBack(lblInd, n % 2 == 1 ? kIndicatorEven : kIndicatorOdd);
+            canvas.Line1->setLine(press, QPoint(int(x), press.y()));
+            canvas.Line1->show();
+            SetBack(tools.lblInd, n % 2 == 1 ? kIndicatorEven : kIndicatorOdd);
         } else if (CtrlAlone(e)) {
-            Line1->setLine(press, QPoint(press.x(), int(y)));
-            Line1->show();
+            canvas.Line1->setLine(press, QPoint(press.x(), int(y)));
+            canvas.Line1->show();
         } else {
-            lblText->move(Picture1->toView(QPointF(x, y)));
+            canvas.lblText->move(canvas.Picture1->toView(QPointF(x, y)));
         }
     }
 }
@@ -131,7 +122,7 @@ void DesignWindow::Private::release(QMouseEvent *e)
     const double x = e->position().x(), y = e->position().y();
     const int col = PixelToCol(x), row = PixelToRow(y);
     const Qt::MouseButton b = e->button();
-    SetBack(lblInd, kIndicatorRest);
+    SetBack(tools.lblInd, kIndicatorRest);
 
     if (!mode.SelectingArea) {
         if (b == Qt::LeftButton) {
@@ -153,33 +144,33 @@ void DesignWindow::Private::release(QMouseEvent *e)
                     const Design &d = design();
                     for (int c = mode.PressCol; c <= mode.PressCol + 1; ++c) {
                         if (d.contains(c, mode.PressRow))
-                            Picture1->paintBlock(c, mode.PressRow, c, mode.PressRow, d.at(c, mode.PressRow).colour);
+                            canvas.Picture1->paintBlock(c, mode.PressRow, c, mode.PressRow, d.at(c, mode.PressRow).colour);
                     }
                 }
             }
             if (r.end == StrokeEnd::NoCharacter) {
                 s.messages->warn(w, title, QStringLiteral("文字が選択されていません．「Character」で文字を指定してください"));
-                Line1->hide();
+                canvas.Line1->hide();
                 defaultPointer();
                 mode.ButtonHeld = false;
                 return;
             }
             paint(r.paints);
             drawGrid();
-            Line1->hide();
+            canvas.Line1->hide();
             defaultPointer();
             if (r.end == StrokeEnd::Repaired) {
                 s.messages->inform(w, title, QStringLiteral("ブロックに矛盾がありましたので，調整しました"));
                 mode.ButtonHeld = false;
                 return;
             }
-        } else if (b == Qt::RightButton && peekSaved) {
+        } else if (b == Qt::RightButton && canvas.peekSaved) {
             showBoxes(mode.PeekSavedGlyph, mode.PeekSavedColour);
-            peekSaved = false;
+            canvas.peekSaved = false;
         }
     }
     mode.ButtonHeld = false;
-    if (realtime)
+    if (canvas.realtime)
         view();
     if (mode.SelectingArea) {
         if (IsSelectionAction(mode.AreaAction)) {
@@ -192,19 +183,19 @@ void DesignWindow::Private::release(QMouseEvent *e)
             PrepareErase(s.ws.area, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol, mode.AreaEndRow);
         } else if (mode.AreaAction == area::Parts) {
             defaultPointer();
-            Timer1->stop();
-            lblInfo->setText(status::PartsChosen);
+            tools.Timer1->stop();
+            tools.lblInfo->setText(status::PartsChosen);
         }
     }
     if (mode.AreaAction == area::Paste) {
         defaultPointer();
-        Area->hide();
+        canvas.Area->hide();
         writeAreaAtRectangle();
         mode.SelectingArea = false;
         mode.AreaAction = area::Copy;
     } else if (mode.AreaAction == area::SeqPaste) {
-        Picture1->setCursor(Qt::SizeAllCursor);
-        Area->show();
+        canvas.Picture1->setCursor(Qt::SizeAllCursor);
+        canvas.Area->show();
         writeAreaAtRectangle();
     }
 }

@@ -9,8 +9,95 @@ namespace tess {
 
 enum class EntryKind { Menu, Item, Separator, SubMenu, SubItem };
 
+// Every menu and menu item of the window and of the canvas pop-up menu, each named as its
+// objectName. A new item goes here and into its table below.
+#define TESS_DESIGN_MENU_IDS(X) \
+    X(menuFile) \
+    X(menuOpenDesign) \
+    X(menuSaveDesign) \
+    X(menuOverWrite) \
+    X(menuTFV) \
+    X(menuMoji) \
+    X(menuImportText) \
+    X(menuImportTextAs) \
+    X(menuImportPicture) \
+    X(menuExport) \
+    X(menuExportUtf8) \
+    X(menuExportSjis) \
+    X(menuExportTextImage) \
+    X(menuExportBlockImage) \
+    X(menuExportBlockGlyphImage) \
+    X(menuExportHtml) \
+    X(menuEnd) \
+    X(menuEdit) \
+    X(menuUndo) \
+    X(menuRedo) \
+    X(menuCopy) \
+    X(menuPaste) \
+    X(menuSeqPaste) \
+    X(menuSelAreaErase) \
+    X(menuErase) \
+    X(menuPasteText) \
+    X(menuPasteTextInto) \
+    X(menuCopyText) \
+    X(menuHyouji) \
+    X(menuCross) \
+    X(menuVText) \
+    X(menuRealTime) \
+    X(menuZoomIn) \
+    X(menuZoomOut) \
+    X(menuActualSize) \
+    X(menuFit) \
+    X(menuShowChars) \
+    X(menuMojihyou) \
+    X(menuKeisenhyou) \
+    X(menuInputText) \
+    X(menuTracing) \
+    X(menuShowTracing) \
+    X(menuTracingOpacity) \
+    X(menuTracing25) \
+    X(menuTracing50) \
+    X(menuTracing75) \
+    X(menuParts) \
+    X(menuPList) \
+    X(menuSelParts) \
+    X(menuPSave) \
+    X(menuOption) \
+    X(menuAC) \
+    X(menuUndoHistory) \
+    X(menuLang) \
+    X(menuJapan) \
+    X(menuEnglish) \
+    X(menuHelp) \
+    X(menuIndex) \
+    X(menuKey) \
+    X(menuUsing) \
+    X(menuVer) \
+    X(menuPopUndo) \
+    X(menuPopRedo) \
+    X(menuPopCopy) \
+    X(menuPopPaste) \
+    X(menuPopSeq) \
+    X(menuPopEraseArea) \
+    X(menuPopErase) \
+    X(menuPopPA) \
+    X(menuPopSaveFile) \
+    X(menuPopRelease)
+
+enum class MenuId : int {
+#define TESS_MENU_ENUM(n) n,
+    TESS_DESIGN_MENU_IDS(TESS_MENU_ENUM)
+#undef TESS_MENU_ENUM
+    Count
+};
+constexpr int kMenuIdCount = int(MenuId::Count);
+
+// The objectName of a menu or item.
+const char *MenuName(MenuId id);
+
 struct MenuEntry {
     EntryKind kind;
+    MenuId id;        // MenuId::Count for a separator
     const char *name; // objectName; empty for a separator
     QString en;
     QString ja;
@@ -21,8 +108,14 @@ struct MenuEntry {
 const std::vector<MenuEntry> &MenuBarEntries();
 // The canvas pop-up menu.
 const std::vector<MenuEntry> &PopupEntries();
+// The entry of a menu bar or pop-up item.
+const MenuEntry &EntryOf(MenuId id);
+
+// The tool buttons, named as their objectNames.
+enum class ToolButton { Command2, Command1, Command3, Command4, Command6, Command7, Command5 };
 
 struct ButtonCaption {
+    ToolButton id;
     const char *name;
     QString en;
     QString ja;

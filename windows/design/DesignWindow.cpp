@@ -39,320 +39,186 @@ private:
 
 void DesignWindow::Private::build()
 {
-    client = new QWidget(w);
-    client->setObjectName(QStringLiteral("client"));
-    w->setCentralWidget(client);
-    client->setFixedSize(t().toPxX(designed::ClientW), t().toPxY(designed::ClientH));
+    tools.client = new QWidget(w);
+    tools.client->setObjectName(QStringLiteral("client"));
+    w->setCentralWidget(tools.client);
+    tools.client->setFixedSize(t().toPxX(designed::ClientW), t().toPxY(designed::ClientH));
 
-    Line4 = make(new QFrame(client), "Line4");
-    Line3 = make(new QFrame(client), "Line3");
-    Line4->setGeometry(0, t().toPxY(0), t().toPxX(8500), 1);
-    Line3->setGeometry(0, t().toPxY(10), t().toPxX(8500), 1);
+    tools.Line4 = make(new QFrame(tools.client), "Line4");
+    tools.Line3 = make(new QFrame(tools.client), "Line3");
+    tools.Line4->setGeometry(0, t().toPxY(0), t().toPxX(8500), 1);
+    tools.Line3->setGeometry(0, t().toPxY(10), t().toPxX(8500), 1);
     {
-        QPalette p = Line4->palette();
+        QPalette p = tools.Line4->palette();
         p.setColor(QPalette::Window, w->palette().color(QPalette::Button));
-        Line4->setPalette(p);
-        Line4->setAutoFillBackground(true);
+        tools.Line4->setPalette(p);
+        tools.Line4->setAutoFillBackground(true);
         p.setColor(QPalette::Window, w->palette().color(QPalette::Base));
-        Line3->setPalette(p);
-        Line3->setAutoFillBackground(true);
+        tools.Line3->setPalette(p);
+        tools.Line3->setAutoFillBackground(true);
     }
 
-    lblInd = make(new QLabel(client), "lblInd");
-    PlaceTwips(lblInd, t(), 60, 180, 255, 150);
-    lblInd->setFrameShape(QFrame::Box);
-    SetBack(lblInd, kIndicatorRest);
+    tools.lblInd = make(new QLabel(tools.client), "lblInd");
+    PlaceTwips(tools.lblInd, t(), 60, 180, 255, 150);
+    tools.lblInd->setFrameShape(QFrame::Box);
+    SetBack(tools.lblInd, kIndicatorRest);
 
-    Label3 = make(new QLabel(QStringLiteral("X :"), client), "Label3");
-    Label3->setFont(DesignFont(kArial, 9, true));
-    MoveTwips(Label3, t(), 390, 150);
-    Label3->adjustSize();
-    Label4 = make(new QLabel(QStringLiteral("Y :"), client), "Label4");
-    Label4->setFont(DesignFont(kArial, 9, true));
-    MoveTwips(Label4, t(), 1080, 150);
-    Label4->adjustSize();
+    tools.Label3 = make(new QLabel(QStringLiteral("X :"), tools.client), "Label3");
+    tools.Label3->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(tools.Label3, t(), 390, 150);
+    tools.Label3->adjustSize();
+    tools.Label4 = make(new QLabel(QStringLiteral("Y :"), tools.client), "Label4");
+    tools.Label4->setFont(DesignFont(kArial, 9, true));
+    MoveTwips(tools.Label4, t(), 1080, 150);
+    tools.Label4->adjustSize();
 
-    for (QLineEdit **box : {&txtX, &txtY}) {
-        *box = new QLineEdit(client);
+    for (QLineEdit **box : {&tools.txtX, &tools.txtY}) {
+        *box = new QLineEdit(tools.client);
         (*box)->setMaxLength(2);
         (*box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*box)->setFont(DesignFont(kMsGothic, 9.75));
     }
     auto *menuKeys = new MenuKeysFirst(w, w);
-    for (QLineEdit *box : {txtX, txtY})
+    for (QLineEdit *box : {tools.txtX, tools.txtY})
         box->installEventFilter(menuKeys);
-    txtX->setObjectName(QStringLiteral("txtX"));
-    txtY->setObjectName(QStringLiteral("txtY"));
-    PlaceTwips(txtX, t(), 630, 90, 350, 300);
-    PlaceTwips(txtY, t(), 1320, 90, 350, 300);
+    tools.txtX->setObjectName(QStringLiteral("txtX"));
+    tools.txtY->setObjectName(QStringLiteral("txtY"));
+    PlaceTwips(tools.txtX, t(), 630, 90, 350, 300);
+    PlaceTwips(tools.txtY, t(), 1320, 90, 350, 300);
 
     struct B {
         QPushButton **button;
         const char *name;
         double x, width;
     };
-    const B buttons[] = {{&Command2, "Command2", 1760, 550}, {&Command1, "Command1", 3240, 1035},
-                         {&Command3, "Command3", 4260, 675}, {&Command4, "Command4", 4920, 615},
-                         {&Command6, "Command6", 5520, 615}, {&Command7, "Command7", 6240, 735},
-                         {&Command5, "Command5", 6960, 615}};
+    const B buttons[] = {{&tools.Command2, "Command2", 1760, 550}, {&tools.Command1, "Command1", 3240, 1035},
+                         {&tools.Command3, "Command3", 4260, 675}, {&tools.Command4, "Command4", 4920, 615},
+                         {&tools.Command6, "Command6", 5520, 615}, {&tools.Command7, "Command7", 6240, 735},
+                         {&tools.Command5, "Command5", 6960, 615}};
     for (const B &b : buttons) {
-        *b.button = make(new QPushButton(client), b.name);
+        *b.button = make(new QPushButton(tools.client), b.name);
         PlaceTwips(*b.button, t(), b.x, 90, b.width, 300);
         (*b.button)->setAutoDefault(false);
-        if (*b.button != Command2)
+        if (*b.button != tools.Command2)
             (*b.button)->setEnabled(false);
     }
-    Command2->setDefault(true);
+    tools.Command2->setDefault(true);
 
-    Label1 = make(new QLabel(client), "Label1");
-    PlaceTwips(Label1, t(), 2415, 90, 315, 300);
-    Label1->setFrameShape(QFrame::Box);
-    Label2 = make(new QLabel(client), "Label2");
-    PlaceTwips(Label2, t(), 2835, 90, 300, 300);
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(DesignFont(kMsGothic, 12));
-    SetBack(Label2, kWhite);
+    tools.Label1 = make(new QLabel(tools.client), "Label1");
+    PlaceTwips(tools.Label1, t(), 2415, 90, 315, 300);
+    tools.Label1->setFrameShape(QFrame::Box);
+    tools.Label2 = make(new QLabel(tools.client), "Label2");
+    PlaceTwips(tools.Label2, t(), 2835, 90, 300, 300);
+    tools.Label2->setFrameShape(QFrame::Box);
+    tools.Label2->setAlignment(Qt::AlignCenter);
+    tools.Label2->setFont(DesignFont(kMsGothic, 12));
+    SetBack(tools.Label2, kWhite);
 
-    Label7 = make(new QLabel(client), "Label7");
-    Label8 = make(new QLabel(client), "Label8");
-    PlaceTwips(Label7, t(), 7680, 120, 330, 255);
-    PlaceTwips(Label8, t(), 8040, 120, 330, 255);
-    for (QLabel *l : {Label7, Label8}) {
+    tools.Label7 = make(new QLabel(tools.client), "Label7");
+    tools.Label8 = make(new QLabel(tools.client), "Label8");
+    PlaceTwips(tools.Label7, t(), 7680, 120, 330, 255);
+    PlaceTwips(tools.Label8, t(), 8040, 120, 330, 255);
+    for (QLabel *l : {tools.Label7, tools.Label8}) {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(DesignFont(kMsGothic, 11.25));
     }
 
-    Contena = make(new QWidget(client), "Contena");
-    PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, designed::ContenaW, designed::ContenaH);
-    SetBack(Contena, kWhite);
-    Picture1 = make(new CanvasWidget(Contena), "Picture1");
-    Picture1->resetImage(QSize(t().toPxX(designed::PictureW), t().toPxY(designed::PictureH)));
-    Picture1->move(0, 0);
-    Picture1->setEnabled(false);
+    canvas.Contena = make(new QWidget(tools.client), "Contena");
+    PlaceTwips(canvas.Contena, t(), designed::ContenaLeft, designed::ContenaTop, designed::ContenaW, designed::ContenaH);
+    SetBack(canvas.Contena, kWhite);
+    canvas.Picture1 = make(new CanvasWidget(canvas.Contena), "Picture1");
+    canvas.Picture1->resetImage(QSize(t().toPxX(designed::PictureW), t().toPxY(designed::PictureH)));
+    canvas.Picture1->move(0, 0);
+    canvas.Picture1->setEnabled(false);
 
-    HScroll1 = make(new QScrollBar(Qt::Horizontal, client), "HScroll1");
-    VScroll1 = make(new QScrollBar(Qt::Vertical, client), "VScroll1");
-    PlaceTwips(HScroll1, t(), 60, 4680, 8115, 255);
-    PlaceTwips(VScroll1, t(), 8160, 480, 255, 4215);
-    for (QScrollBar *bar : {HScroll1, VScroll1}) {
+    canvas.HScroll1 = make(new QScrollBar(Qt::Horizontal, tools.client), "HScroll1");
+    canvas.VScroll1 = make(new QScrollBar(Qt::Vertical, tools.client), "VScroll1");
+    PlaceTwips(canvas.HScroll1, t(), 60, 4680, 8115, 255);
+    PlaceTwips(canvas.VScroll1, t(), 8160, 480, 255, 4215);
+    for (QScrollBar *bar : {canvas.HScroll1, canvas.VScroll1}) {
         bar->setRange(0, 10000);
         bar->setSingleStep(50);
         bar->setPageStep(300);
         bar->setEnabled(false);
     }
 
-    lblInfo = make(new QLabel(client), "lblInfo");
-    PlaceTwips(lblInfo, t(), designed::InfoLeft, designed::InfoTop, designed::InfoW, designed::InfoH);
-    lblInfo->setFrameShape(QFrame::Box);
-    lblInfo->setFont(DesignFont(kMsGothic, 9.75));
+    tools.lblInfo = make(new QLabel(tools.client), "lblInfo");
+    PlaceTwips(tools.lblInfo, t(), designed::InfoLeft, designed::InfoTop, designed::InfoW, designed::InfoH);
+    tools.lblInfo->setFrameShape(QFrame::Box);
+    tools.lblInfo->setFont(DesignFont(kMsGothic, 9.75));
 
-    imgL = make(new CheckMarker(Picture1, true), "imgL");
-    imgR = make(new CheckMarker(Picture1, false), "imgR");
-    Area = make(new DottedRect(Picture1), "Area");
-    Line1 = make(new DottedLine(Picture1, kBlue), "Line1");
-    CrossX = make(new DottedLine(Picture1, kGreen), "CrossX");
-    CrossY = make(new DottedLine(Picture1, kGreen), "CrossY");
-    lblText = make(new QLabel(Picture1), "lblText");
-    lblText->setFrameShape(QFrame::Box);
-    lblText->setAlignment(Qt::AlignCenter);
-    lblText->setFont(DesignFont(kMsGothic, 12));
-    SetBack(lblText, kLightYellow);
-    lblText->hide();
+    canvas.imgL = make(new CheckMarker(canvas.Picture1, true), "imgL");
+    canvas.imgR = make(new CheckMarker(canvas.Picture1, false), "imgR");
+    canvas.Area = make(new DottedRect(canvas.Picture1), "Area");
+    canvas.Line1 = make(new DottedLine(canvas.Picture1, kBlue), "Line1");
+    canvas.CrossX = make(new DottedLine(canvas.Picture1, kGreen), "CrossX");
+    canvas.CrossY = make(new DottedLine(canvas.Picture1, kGreen), "CrossY");
+    canvas.lblText = make(new QLabel(canvas.Picture1), "lblText");
+    canvas.lblText->setFrameShape(QFrame::Box);
+    canvas.lblText->setAlignment(Qt::AlignCenter);
+    canvas.lblText->setFont(DesignFont(kMsGothic, 12));
+    SetBack(canvas.lblText, kLightYellow);
+    canvas.lblText->hide();
 
-    Timer1 = new QTimer(w);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
+    tools.Timer1 = new QTimer(w);
+    tools.Timer1->setObjectName(QStringLiteral("Timer1"));
+    tools.Timer1->setInterval(300);
 
-    buildMenus();
-    buildPopup();
+    menus.build(w);
+    connectMenus();
 
     // --- wiring
-    QObject::connect(txtX, &QLineEdit::textChanged, w, [this](const QString &text) {
+    QObject::connect(tools.txtX, &QLineEdit::textChanged, w, [this](const QString &text) {
         if (text.size() == 2)
-            txtY->setFocus();
+            tools.txtY->setFocus();
     });
-    QObject::connect(txtY, &QLineEdit::textChanged, w, [this](const QString &text) {
+    QObject::connect(tools.txtY, &QLineEdit::textChanged, w, [this](const QString &text) {
         if (text.size() == 2)
-            Command2->setFocus();
+            tools.Command2->setFocus();
     });
-    QObject::connect(Command2, &QPushButton::clicked, w, [this] { setDesign(); });
+    QObject::connect(tools.Command2, &QPushButton::clicked, w, [this] { setDesign(); });
     // Enter presses the default button from anywhere in the window.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto *enter = new QShortcut(QKeySequence(key), w);
         QObject::connect(enter, &QShortcut::activated, w, [this] {
-            if (Command2->isEnabled())
-                Command2->click();
+            if (tools.Command2->isEnabled())
+                tools.Command2->click();
         });
     }
-    QObject::connect(Command1, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openCharTableDialogFromButton); });
-    QObject::connect(Command3, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openLineTable); });
-    QObject::connect(Command4, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openTextInput, true); });
-    QObject::connect(Command6, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openPartsList, false); });
-    QObject::connect(Command7, &QPushButton::clicked, w, [this] { check(); });
-    QObject::connect(Command5, &QPushButton::clicked, w, [this] { view(); });
+    QObject::connect(tools.Command1, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openCharTableDialogFromButton); });
+    QObject::connect(tools.Command3, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openLineTable); });
+    QObject::connect(tools.Command4, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openTextInput, true); });
+    QObject::connect(tools.Command6, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openPartsList, false); });
+    QObject::connect(tools.Command7, &QPushButton::clicked, w, [this] { check(); });
+    QObject::connect(tools.Command5, &QPushButton::clicked, w, [this] { view(); });
 
-    QObject::connect(HScroll1, &QScrollBar::valueChanged, w,
-                     [this](int v) { Picture1->move(-t().toPxX(v), Picture1->y()); });
-    QObject::connect(VScroll1, &QScrollBar::valueChanged, w,
-                     [this](int v) { Picture1->move(Picture1->x(), -t().toPxY(v)); });
+    QObject::connect(canvas.HScroll1, &QScrollBar::valueChanged, w,
+                     [this](int v) { canvas.Picture1->move(-t().toPxX(v), canvas.Picture1->y()); });
+    QObject::connect(canvas.VScroll1, &QScrollBar::valueChanged, w,
+                     [this](int v) { canvas.Picture1->move(canvas.Picture1->x(), -t().toPxY(v)); });
 
-    QObject::connect(Timer1, &QTimer::timeout, w, [this] { statusTick(); });
+    QObject::connect(tools.Timer1, &QTimer::timeout, w, [this] { statusTick(); });
     QObject::connect(&s, &Session::currentCharChanged, w, [this] { showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour); });
 
     InstallHelpKey(s, w, help::Designs)->setObjectName(QStringLiteral("helpKey"));
 
-    tracing = std::make_unique<Tracing>(s, Picture1);
+    tracing = std::make_unique<Tracing>(s, canvas.Picture1);
 
-    Picture1->onPress = [this](QMouseEvent *e) { press(e); };
-    Picture1->onMove = [this](QMouseEvent *e) { move(e); };
-    Picture1->onRelease = [this](QMouseEvent *e) { release(e); };
-    Picture1->onWheel = [this](QWheelEvent *e) {
+    canvas.Picture1->onPress = [this](QMouseEvent *e) { press(e); };
+    canvas.Picture1->onMove = [this](QMouseEvent *e) { move(e); };
+    canvas.Picture1->onRelease = [this](QMouseEvent *e) { release(e); };
+    canvas.Picture1->onWheel = [this](QWheelEvent *e) {
         if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) != Qt::ControlModifier)
             return false;
         // One size per notch; a touchpad's small steps add up to a notch first.
-        wheelTurn += e->angleDelta().y();
-        const int steps = wheelTurn / QWheelEvent::DefaultDeltasPerStep;
-        wheelTurn -= steps * QWheelEvent::DefaultDeltasPerStep;
+        canvas.wheelTurn += e->angleDelta().y();
+        const int steps = canvas.wheelTurn / QWheelEvent::DefaultDeltasPerStep;
+        canvas.wheelTurn -= steps * QWheelEvent::DefaultDeltasPerStep;
         if (steps != 0)
-            zoomBy(steps, Picture1->mapTo(Contena, e->position().toPoint()));
+            zoomBy(steps, canvas.Picture1->mapTo(canvas.Contena, e->position().toPoint()));
         return true;
     };
-    Picture1->setGlyphs(&s.ws.design, false);
-}
-
-void DesignWindow::Private::buildMenus()
-{
-    QMenuBar *bar = w->menuBar();
-    QMenu *current = nullptr;
-    QMenu *sub = nullptr;
-    for (const MenuEntry &e : MenuBarEntries()) {
-        const QString name = QString::fromLatin1(e.name);
-        switch (e.kind) {
-        case EntryKind::Menu:
-            current = bar->addMenu(e.ja);
-            current->setObjectName(name);
-            menus.insert(name, current);
-            sub = nullptr;
-            break;
-        case EntryKind::SubMenu:
-            sub = current->addMenu(e.ja);
-            sub->setObjectName(name);
-            menus.insert(name, sub);
-            break;
-        case EntryKind::Separator:
-            current->addSeparator();
-            break;
-        case EntryKind::Item:
-        case EntryKind::SubItem: {
-            QAction *a = (e.kind == EntryKind::SubItem ? sub : current)->addAction(e.ja);
-            a->setObjectName(name);
-            a->setShortcut(e.shortcut);
-            actions.insert(name, a);
-            break;
-        }
-        }
-    }
-    for (const char *n : {"menuAC", "menuUndoHistory", "menuJapan", "menuEnglish", "menuCross", "menuRealTime", "menuShowChars",
-                          "menuShowTracing", "menuTracing25", "menuTracing50", "menuTracing75"})
-        act(n)->setCheckable(true);
-    act("menuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    // Ctrl+= as well: on most keyboards + needs Shift, = is the same key without it.
-    act("menuZoomIn")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    for (const char *n : {"menuSaveDesign", "menuOverWrite", "menuCross", "menuPList", "menuSelParts", "menuPSave"})
-        act(n)->setEnabled(false);
-    for (const char *n : kDesignExchangeItems)
-        act(n)->setEnabled(false);
-
-    auto on = [this](const char *name, std::function<void()> f) {
-        QObject::connect(act(name), &QAction::triggered, w, [f] { f(); });
-    };
-    on("menuOpenDesign", [this] { OpenDesignFileCommand(s, *w); });
-    on("menuSaveDesign", [this] { SaveDesignFileCommand(s, *w); });
-    on("menuOverWrite", [this] { SaveOverWriteCommand(s, *w); });
-    on("menuTFV", [this] { Session::call(s.hooks.showViewer); });
-    on("menuMoji", [this] { Session::call(s.hooks.openCharMap); });
-    on("menuImportText", [this] { importTextFile(false); });
-    on("menuImportTextAs", [this] { importTextFile(true); });
-    on("menuImportPicture", [this] { importPictureFile(); });
-    on("menuTracing", [this] { chooseTracing(); });
-    on("menuShowTracing", [this] { toggleTracing(); });
-    on("menuTracing25", [this] { setTracingOpacity(25); });
-    on("menuTracing50", [this] { setTracingOpacity(50); });
-    on("menuTracing75", [this] { setTracingOpacity(75); });
-    for (const char *n : kDesignExchangeItems) {
-        if (qstrcmp(n, "menuCopyText") != 0 && qstrcmp(n, "menuPasteTextInto") != 0)
-            on(n, [this, n] { exportDesign(n); });
-    }
-    on("menuPasteText", [this] { pasteText(); });
-    on("menuPasteTextInto", [this] { pasteTextIntoDesign(); });
-    on("menuCopyText", [this] { copyText(); });
-    on("menuEnd", [this] { w->close(); });
-    on("menuUndo", [this] { undo(); });
-    on("menuRedo", [this] { redo(); });
-    on("menuCopy", [this] { copy(); });
-    on("menuPaste", [this] { paste(); });
-    on("menuSeqPaste", [this] { seqPaste(); });
-    on("menuSelAreaErase", [this] { selectEraseArea(); });
-    on("menuErase", [this] { erase(); });
-    on("menuCross", [this] { toggleCross(); });
-    on("menuVText", [this] { viewText(); });
-    on("menuRealTime", [this] { toggleRealtime(); });
-    on("menuZoomIn", [this] { zoomBy(1); });
-    on("menuZoomOut", [this] { zoomBy(-1); });
-    on("menuActualSize", [this] { setZoom(kActualBlockWidth); });
-    on("menuFit", [this] { fit(); });
-    on("menuShowChars", [this] { toggleGlyphs(); });
-    on("menuMojihyou", [this] { Session::call(s.hooks.openCharacterTable); });
-    on("menuKeisenhyou", [this] { Session::call(s.hooks.openLineTable); });
-    on("menuInputText", [this] { Session::call(s.hooks.openTextInput, false); });
-    on("menuPList", [this] { Session::call(s.hooks.openPartsList, true); });
-    on("menuSelParts", [this] { selectPartsArea(); });
-    on("menuPSave", [this] { savePartsToFile(); });
-    on("menuAC", [this] { toggleAutoClose(); });
-    on("menuUndoHistory", [this] { toggleUndoHistory(); });
-    on("menuJapan", [this] { switchLanguage(true); });
-    on("menuEnglish", [this] { switchLanguage(false); });
-    on("menuIndex", [this] { help(HelpCommand::Contents); });
-    on("menuKey", [this] { help(HelpCommand::Keyword); });
-    on("menuUsing", [this] { help(HelpCommand::HelpOnHelp); });
-    on("menuVer", [this] { Session::call(s.hooks.showVersion); });
-}
-
-void DesignWindow::Private::buildPopup()
-{
-    menuPop = new QMenu(w);
-    menuPop->setObjectName(QStringLiteral("menuPop"));
-    for (const MenuEntry &e : PopupEntries()) {
-        if (e.kind == EntryKind::Separator) {
-            menuPop->addSeparator();
-            continue;
-        }
-        QAction *a = menuPop->addAction(e.ja);
-        a->setObjectName(QString::fromLatin1(e.name));
-        popActions.insert(a->objectName(), a);
-    }
-    auto on = [this](const char *name, std::function<void()> f) {
-        QObject::connect(popActions.value(QString::fromLatin1(name)), &QAction::triggered, w, [f] { f(); });
-    };
-    // These run whether or not the menu bar's items are enabled.
-    on("menuPopUndo", [this] { undo(); });
-    on("menuPopRedo", [this] { redo(); });
-    on("menuPopCopy", [this] { copy(); });
-    on("menuPopPaste", [this] {
-        mode.ButtonHeld = false;
-        paste();
-    });
-    on("menuPopSeq", [this] {
-        mode.ButtonHeld = false;
-        seqPaste();
-    });
-    on("menuPopEraseArea", [this] { selectEraseArea(); });
-    on("menuPopErase", [this] { erase(); });
-    on("menuPopPA", [this] { selectPartsArea(); });
-    on("menuPopSaveFile", [this] { savePartsToFile(); });
-    on("menuPopRelease", [this] { releaseSelection(); });
-    popupRunner = [](QMenu &menu, const QPoint &at) { menu.exec(at); };
+    canvas.Picture1->setGlyphs(&s.ws.design, false);
 }
 
 void DesignWindow::Private::load()
@@ -361,7 +227,7 @@ void DesignWindow::Private::load()
     // The frame, and so the outer size, is known only once shown; a layout since then has
     // placed the window for its Design and stays.
     PlaceWhenFirstShown(w, [this] {
-        if (!laidOut)
+        if (!canvas.laidOut)
             CentreOnScreen(w, 3);
     });
     // The settings file read once; the language's write below changes no other key.
@@ -369,17 +235,17 @@ void DesignWindow::Private::load()
     const QString language = ReadSetting(settingsFile, settings::LanguageMode);
     switchLanguage(language == kJapanese);
     s.modes.AutoCloseMode = ReadSetting(settingsFile, settings::AutoCloseMode);
-    act("menuAC")->setChecked(!s.modes.AutoCloseMode.isEmpty());
+    menus.act(MenuId::menuAC)->setChecked(!s.modes.AutoCloseMode.isEmpty());
     s.modes.UndoHistoryMode = ReadSetting(settingsFile, settings::UndoHistoryMode);
     showUndoHistoryMode();
     mode.SelectingArea = false;
-    Timer1->stop();
-    lblInfo->setText(status::Opening);
+    tools.Timer1->stop();
+    tools.lblInfo->setText(status::Opening);
     // View settings of the last run; read only, so that a load writes nothing new.
     setZoom(ReadSetting(settingsFile, settings::ZoomWidth).trimmed().toInt(), std::nullopt, false);
     const bool glyphs = ReadSetting(settingsFile, settings::ShowCharacters) == kShowCharactersOn;
-    Picture1->setGlyphs(&s.ws.design, glyphs);
-    act("menuShowChars")->setChecked(glyphs);
+    canvas.Picture1->setGlyphs(&s.ws.design, glyphs);
+    menus.act(MenuId::menuShowChars)->setChecked(glyphs);
     tracing->restore(ReadSetting(settingsFile, settings::TracingFile), ReadSetting(settingsFile, settings::TracingOpacity));
     showBoxes(s.ws.CurrentGlyph, s.ws.CurrentColour);
     showTracingState();
@@ -387,16 +253,9 @@ void DesignWindow::Private::load()
 
 void DesignWindow::Private::switchLanguage(bool japanese)
 {
-    act("menuJapan")->setChecked(japanese);
-    act("menuEnglish")->setChecked(!japanese);
-    for (const MenuEntry &e : MenuBarEntries()) {
-        const QString name = QString::fromLatin1(e.name);
-        const QString &caption = japanese ? e.ja : e.en;
-        if (QMenu *m = menus.value(name))
-            m->setTitle(caption);
-        else if (QAction *a = actions.value(name))
-            a->setText(caption);
-    }
+    menus.act(MenuId::menuJapan)->setChecked(japanese);
+    menus.act(MenuId::menuEnglish)->setChecked(!japanese);
+    menus.setBarCaptions(japanese);
     const QString value = japanese ? kJapanese : kEnglish;
     WriteSetting(s.paths.SettingsPath, settings::LanguageMode, value);
     s.modes.LanguageMode = value;
@@ -409,7 +268,7 @@ void DesignWindow::Private::switchLanguage(bool japanese)
     for (QAction *a : w->menuBar()->actions())
         menuKeys << QKeySequence::mnemonic(a->text());
     for (const ButtonCaption &b : ToolButtonCaptions()) {
-        auto *button = w->findChild<QPushButton *>(QString::fromLatin1(b.name));
+        QPushButton *button = tools.button(b.id);
         button->setText(japanese ? b.ja : b.en);
         button->setFont(font);
         if (menuKeys.contains(button->shortcut()))
@@ -423,10 +282,10 @@ void DesignWindow::Private::toggleAutoClose()
     if (s.modes.AutoCloseMode != kAutoCloseOn) {
         WriteSetting(s.paths.SettingsPath, settings::AutoCloseMode, kAutoCloseOn);
         s.modes.AutoCloseMode = kAutoCloseOn;
-        act("menuAC")->setChecked(true);
+        menus.act(MenuId::menuAC)->setChecked(true);
     } else {
         WriteSetting(s.paths.SettingsPath, settings::AutoCloseMode, QString());
-        act("menuAC")->setChecked(false);
+        menus.act(MenuId::menuAC)->setChecked(false);
         s.modes.AutoCloseMode.clear();
     }
 }
@@ -441,8 +300,8 @@ void DesignWindow::Private::toggleUndoHistory()
     if (on) {
         s.ws.history.reset(design());
     } else {
-        picUndo = Picture1->image().copy();
-        undoBlank = false;
+        canvas.picUndo = canvas.Picture1->image().copy();
+        canvas.undoBlank = false;
         TakeUndoSnapshot(design());
     }
     showUndoHistoryMode();
@@ -451,29 +310,29 @@ void DesignWindow::Private::toggleUndoHistory()
 void DesignWindow::Private::showUndoHistoryMode()
 {
     const bool on = s.modes.undoHistory();
-    act("menuUndoHistory")->setChecked(on);
+    menus.act(MenuId::menuUndoHistory)->setChecked(on);
     // Without the history the Edit and pop-up menus are as they always were.
-    act("menuRedo")->setVisible(on);
-    popActions.value(QStringLiteral("menuPopRedo"))->setVisible(on);
+    menus.act(MenuId::menuRedo)->setVisible(on);
+    menus.act(MenuId::menuPopRedo)->setVisible(on);
 }
 
 void DesignWindow::Private::toggleCross()
 {
-    cross = !cross;
-    act("menuCross")->setChecked(cross);
-    CrossX->setVisible(cross);
-    CrossY->setVisible(cross);
+    canvas.cross = !canvas.cross;
+    menus.act(MenuId::menuCross)->setChecked(canvas.cross);
+    canvas.CrossX->setVisible(canvas.cross);
+    canvas.CrossY->setVisible(canvas.cross);
 }
 
 void DesignWindow::Private::toggleRealtime()
 {
-    realtime = !realtime;
-    act("menuRealTime")->setChecked(realtime);
-    if (realtime) {
-        Timer1->stop();
-        lblInfo->setText(status::Realtime);
+    canvas.realtime = !canvas.realtime;
+    menus.act(MenuId::menuRealTime)->setChecked(canvas.realtime);
+    if (canvas.realtime) {
+        tools.Timer1->stop();
+        tools.lblInfo->setText(status::Realtime);
     } else {
-        Timer1->start();
+        tools.Timer1->start();
     }
 }
 
@@ -492,7 +351,7 @@ CanvasLayoutInput DesignWindow::Private::layoutInput() const
     const int menuHeight = w->menuBar()->sizeHint().height();
     in.bw = t().fromPxX(extra.width());
     in.bh = t().fromPxY(extra.height() + menuHeight);
-    in.blockWidth = Picture1->blockWidth();
+    in.blockWidth = canvas.Picture1->blockWidth();
     return in;
 }
 
@@ -502,7 +361,7 @@ void DesignWindow::Private::layoutCanvas(bool blank)
     actual.blockWidth = kActualBlockWidth;
     // The image keeps the model's pixels; the zoom sizes only the widget and the frame.
     const CanvasLayoutResult r = LayoutCanvas(actual);
-    Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)), blank);
+    canvas.Picture1->resetImage(QSize(t().toPxX(r.pictureW), t().toPxY(r.pictureH)), blank);
     placeCanvas(true);
 }
 
@@ -510,30 +369,30 @@ void DesignWindow::Private::placeCanvas(bool centre)
 {
     const CanvasLayoutInput in = layoutInput();
     const CanvasLayoutResult r = LayoutCanvas(in);
-    laidOut = true;
+    canvas.laidOut = true;
 
-    PlaceTwips(Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
-    HScroll1->setValue(0);
-    VScroll1->setValue(0);
-    Picture1->resize(t().toPxX(r.pictureW), t().toPxY(r.pictureH));
-    Picture1->move(0, 0);
+    PlaceTwips(canvas.Contena, t(), designed::ContenaLeft, designed::ContenaTop, r.contenaW, r.contenaH);
+    canvas.HScroll1->setValue(0);
+    canvas.VScroll1->setValue(0);
+    canvas.Picture1->resize(t().toPxX(r.pictureW), t().toPxY(r.pictureH));
+    canvas.Picture1->move(0, 0);
     if (r.hScrollEnabled) {
-        HScroll1->setEnabled(true);
-        HScroll1->setMaximum(r.hScrollMax);
+        canvas.HScroll1->setEnabled(true);
+        canvas.HScroll1->setMaximum(r.hScrollMax);
     }
     if (r.vScrollEnabled) {
-        VScroll1->setEnabled(true);
-        VScroll1->setMaximum(r.vScrollMax);
+        canvas.VScroll1->setEnabled(true);
+        canvas.VScroll1->setMaximum(r.vScrollMax);
     }
-    PlaceTwips(VScroll1, t(), r.vScrollLeft, designed::ContenaTop, designed::ScrollThick, r.vScrollHeight);
-    PlaceTwips(HScroll1, t(), designed::ContenaLeft, r.hScrollTop, r.hScrollWidth, designed::ScrollThick);
-    PlaceTwips(lblInfo, t(), designed::InfoLeft, r.infoTop, r.infoWidth, designed::InfoH);
-    Line3->resize(t().toPxX(r.lineWidth), 1);
-    Line4->resize(t().toPxX(r.lineWidth), 1);
+    PlaceTwips(canvas.VScroll1, t(), r.vScrollLeft, designed::ContenaTop, designed::ScrollThick, r.vScrollHeight);
+    PlaceTwips(canvas.HScroll1, t(), designed::ContenaLeft, r.hScrollTop, r.hScrollWidth, designed::ScrollThick);
+    PlaceTwips(tools.lblInfo, t(), designed::InfoLeft, r.infoTop, r.infoWidth, designed::InfoH);
+    tools.Line3->resize(t().toPxX(r.lineWidth), 1);
+    tools.Line4->resize(t().toPxX(r.lineWidth), 1);
 
     const int menuHeight = w->menuBar()->sizeHint().height();
     const QSize clientPx(t().toPxX(r.windowW - RoundHalfEven(in.bw)), t().toPxY(r.windowH - RoundHalfEven(in.bh)));
-    client->setFixedSize(clientPx);
+    tools.client->setFixedSize(clientPx);
     w->setFixedSize(clientPx.width(), clientPx.height() + menuHeight);
     if (centre)
         w->move(t().toPxX(r.windowLeft), t().toPxY(r.windowTop));
@@ -542,35 +401,35 @@ void DesignWindow::Private::placeCanvas(bool centre)
 void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, bool remember)
 {
     width = ValidZoomWidth(width);
-    const int before = Picture1->blockWidth();
+    const int before = canvas.Picture1->blockWidth();
     if (width != before) {
         // What lies on the canvas keeps its model place: taken before, put back after.
-        const QPoint label = Picture1->toModel(QPointF(lblText->pos())).toPoint();
-        const QPointF labelSize = Picture1->toModel(QPointF(lblText->width() + 1, lblText->height() + 1));
+        const QPoint label = canvas.Picture1->toModel(QPointF(canvas.lblText->pos())).toPoint();
+        const QPointF labelSize = canvas.Picture1->toModel(QPointF(canvas.lblText->width() + 1, canvas.lblText->height() + 1));
         QPointF held;
         if (anchor)
-            held = Picture1->toModel(QPointF(Picture1->mapFrom(Contena, *anchor)));
-        Picture1->setBlockWidth(width);
-        if (laidOut)
+            held = canvas.Picture1->toModel(QPointF(canvas.Picture1->mapFrom(canvas.Contena, *anchor)));
+        canvas.Picture1->setBlockWidth(width);
+        if (canvas.laidOut)
             placeCanvas(false);
-        Area->setArea(Area->area());
-        Line1->setLine(Line1->p1(), Line1->p2());
-        CrossX->setLine(QPoint(0, CrossX->p1().y()), QPoint(int(Picture1->modelSize().width()), CrossX->p1().y()));
-        CrossY->setLine(QPoint(CrossY->p1().x(), 0), QPoint(CrossY->p1().x(), int(Picture1->modelSize().height())));
+        canvas.Area->setArea(canvas.Area->area());
+        canvas.Line1->setLine(canvas.Line1->p1(), canvas.Line1->p2());
+        canvas.CrossX->setLine(QPoint(0, canvas.CrossX->p1().y()), QPoint(int(canvas.Picture1->modelSize().width()), canvas.CrossX->p1().y()));
+        canvas.CrossY->setLine(QPoint(canvas.CrossY->p1().x(), 0), QPoint(canvas.CrossY->p1().x(), int(canvas.Picture1->modelSize().height())));
         placeMarkers();
-        const QPoint size = Picture1->toView(labelSize);
-        lblText->setGeometry(QRect(Picture1->toView(QPointF(label)), QSize(size.x() - 1, size.y() - 1)));
-        if (anchor && laidOut) {
+        const QPoint size = canvas.Picture1->toView(labelSize);
+        canvas.lblText->setGeometry(QRect(canvas.Picture1->toView(QPointF(label)), QSize(size.x() - 1, size.y() - 1)));
+        if (anchor && canvas.laidOut) {
             // Scroll so that the model point under the pointer is under it again.
-            const QPoint view = Picture1->toView(held);
-            HScroll1->setValue(RoundHalfEven(t().fromPxX(view.x() - anchor->x())));
-            VScroll1->setValue(RoundHalfEven(t().fromPxY(view.y() - anchor->y())));
+            const QPoint view = canvas.Picture1->toView(held);
+            canvas.HScroll1->setValue(RoundHalfEven(t().fromPxX(view.x() - anchor->x())));
+            canvas.VScroll1->setValue(RoundHalfEven(t().fromPxY(view.y() - anchor->y())));
         }
-        emit Picture1->zoomChanged();
+        emit canvas.Picture1->zoomChanged();
     }
-    for (const auto &[item, enabled] : {std::pair{"menuZoomIn", width < kZoomWidths[std::size(kZoomWidths) - 1]},
-                                        std::pair{"menuZoomOut", width > kZoomWidths[0]}}) {
-        if (QAction *a = act(item))
+    for (const auto &[item, enabled] : {std::pair{MenuId::menuZoomIn, width < kZoomWidths[std::size(kZoomWidths) - 1]},
+                                        std::pair{MenuId::menuZoomOut, width > kZoomWidths[0]}}) {
+        if (QAction *a = menus.act(item))
             a->setEnabled(enabled);
     }
     if (remember)
@@ -579,10 +438,10 @@ void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, boo
 
 void DesignWindow::Private::placeMarkers()
 {
-    // The hands point at the same model point at every zoom: imgL's tip is 2 pixels from
-    // its left edge, imgR's 2 from its right, both 16 from the top.
-    imgL->move(Picture1->toView(QPointF(markerAt.x() + 15, markerAt.y() + 12)) - QPoint(2, 16));
-    imgR->move(Picture1->toView(QPointF(markerAt.x() + 7, markerAt.y() + 12)) - QPoint(30, 16));
+    // The hands point at the same model point at every zoom: canvas.imgL's tip is 2 pixels from
+    // its left edge, canvas.imgR's 2 from its right, both 16 from the top.
+    canvas.imgL->move(canvas.Picture1->toView(QPointF(canvas.markerAt.x() + 15, canvas.markerAt.y() + 12)) - QPoint(2, 16));
+    canvas.imgR->move(canvas.Picture1->toView(QPointF(canvas.markerAt.x() + 7, canvas.markerAt.y() + 12)) - QPoint(30, 16));
 }
 
 void DesignWindow::Private::fit()
@@ -594,38 +453,36 @@ void DesignWindow::Private::fit()
 
 void DesignWindow::Private::toggleGlyphs()
 {
-    const bool show = !Picture1->showsGlyphs();
-    Picture1->setGlyphs(&s.ws.design, show);
-    if (QAction *a = act("menuShowChars"))
+    const bool show = !canvas.Picture1->showsGlyphs();
+    canvas.Picture1->setGlyphs(&s.ws.design, show);
+    if (QAction *a = menus.act(MenuId::menuShowChars))
         a->setChecked(show);
     WriteSetting(s.paths.SettingsPath, settings::ShowCharacters, show ? kShowCharactersOn : QString());
-    emit Picture1->zoomChanged();
+    emit canvas.Picture1->zoomChanged();
 }
 
 void DesignWindow::Private::enableForDesign(bool bySet)
 {
-    for (QPushButton *b : {Command1, Command3, Command4, Command5, Command6, Command7})
+    for (QPushButton *b : {tools.Command1, tools.Command3, tools.Command4, tools.Command5, tools.Command6, tools.Command7})
         b->setEnabled(true);
-    for (const char *n : {"menuCross", "menuPList", "menuSelParts"})
-        act(n)->setEnabled(true);
-    for (const char *n : kDesignExchangeItems)
-        act(n)->setEnabled(true);
+    menus.setEnabled({MenuId::menuCross, MenuId::menuPList, MenuId::menuSelParts}, true);
+    menus.setEnabled(kDesignExchangeItems, true);
     if (bySet)
-        act("menuSaveDesign")->setEnabled(true);
-    Picture1->setEnabled(true);
-    Timer1->start();
+        menus.enable(MenuId::menuSaveDesign, true);
+    canvas.Picture1->setEnabled(true);
+    tools.Timer1->start();
 }
 
 void DesignWindow::Private::setDesign()
 {
-    if (txtX->text().isEmpty() || txtY->text().isEmpty()) {
+    if (tools.txtX->text().isEmpty() || tools.txtY->text().isEmpty()) {
         s.messages->warn(w, QString(),
                          QStringLiteral("X: [文字数]と Y: [行数]を指定してください\r\n数値を入力後，「Set」ボタンをクリックします"));
-        txtX->setFocus();
+        tools.txtX->setFocus();
         return;
     }
-    const int x = LeadingInteger(txtX->text());
-    const int y = LeadingInteger(txtY->text());
+    const int x = LeadingInteger(tools.txtX->text());
+    const int y = LeadingInteger(tools.txtY->text());
     if (!IsValidDesignSize(x, y)) {
         s.messages->warn(w, w->windowTitle(), text::SizeOutOfRange);
         return;
@@ -634,7 +491,7 @@ void DesignWindow::Private::setDesign()
     if (!ConfirmReplacingDesign(s, w))
         return;
     CreateEmptyDesign(design(), x, y);
-    importedName.clear();
+    exchange.importedName.clear();
     MarkSaved(s.ws.saved, design());
     s.ws.history.reset(design());
     enableForDesign(true);
@@ -642,25 +499,25 @@ void DesignWindow::Private::setDesign()
     drawGrid();
     newTracingGrid();
     blankUndoPicture();
-    Command2->setEnabled(false);
+    tools.Command2->setEnabled(false);
     Session::call(s.hooks.openCharTableDialogForSet);
 }
 
 void DesignWindow::Private::showOpened()
 {
     Design &d = design();
-    txtX->setText(QString::number(d.XSize));
-    txtY->setText(QString::number(d.YSize));
+    tools.txtX->setText(QString::number(d.XSize));
+    tools.txtY->setText(QString::number(d.YSize));
     // A fresh snapshot: Undo before any press gives the empty Design on a blank canvas.
     d.UndoBlocks.assign(d.DesignBlocks.size(), EmptyBlock());
     s.ws.history.reset(d);
     MarkSaved(s.ws.saved, d);
     layoutCanvas(false);
-    Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
+    canvas.Picture1->showBlocks(d.XSize, d.YSize, d.DesignBlocks);
     newTracingGrid();
     blankUndoPicture();
     enableForDesign(false);
-    Command2->setEnabled(false);
+    tools.Command2->setEnabled(false);
 }
 
 void DesignWindow::Private::repaintBlocks(const std::vector<int> &indices)
@@ -686,7 +543,7 @@ void DesignWindow::Private::stepHistory(bool forward)
         return;
     BusyCursor busy;
     repaintBlocks(forward ? s.ws.history.redo(design()) : s.ws.history.undo(design()));
-    Picture1->repaint();
+    canvas.Picture1->repaint();
     mode.ButtonHeld = false;
 }
 
@@ -703,11 +560,11 @@ void DesignWindow::Private::undo()
         return;
     }
     BusyCursor busy;
-    if (undoBlank)
-        Picture1->clearToWhite();
+    if (canvas.undoBlank)
+        canvas.Picture1->clearToWhite();
     else
-        Picture1->drawImageAt(picUndo, QPoint(0, 0));
-    Picture1->repaint();
+        canvas.Picture1->drawImageAt(canvas.picUndo, QPoint(0, 0));
+    canvas.Picture1->repaint();
     UndoBlocksRestore(design());
     mode.ButtonHeld = false;
 }
@@ -739,8 +596,8 @@ void DesignWindow::Private::check()
         return;
     }
     const int midline = design().XSize * 5;
-    markerAt = QPoint(r.CheckCol * 10, r.CheckRow * 20);
-    CheckMarker *marker = r.CheckCol * 10 + 10 < midline ? imgL : imgR;
+    canvas.markerAt = QPoint(r.CheckCol * 10, r.CheckRow * 20);
+    CheckMarker *marker = r.CheckCol * 10 + 10 < midline ? canvas.imgL : canvas.imgR;
     placeMarkers();
     marker->show();
     marker->raise();
@@ -754,16 +611,16 @@ DesignWindow::DesignWindow(Session &session, CanvasMode &mode, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     d->build();
-    d->choosers = QtFileChoosers([this] { return d->s.modes.japanese(); });
+    d->exchange.choosers = QtFileChoosers([this] { return d->s.modes.japanese(); });
     setAcceptDrops(true);
-    setFixedSize(d->client->width(), d->client->height() + menuBar()->sizeHint().height());
+    setFixedSize(d->tools.client->width(), d->tools.client->height() + menuBar()->sizeHint().height());
     TabInReadingOrder(this);
     d->load();
 }
 
 DesignWindow::~DesignWindow() { delete d; }
 
-void DesignWindow::enableSet() { d->Command2->setEnabled(true); }
+void DesignWindow::enableSet() { d->tools.Command2->setEnabled(true); }
 
 void DesignWindow::clearCharacterBox()
 {
@@ -773,32 +630,32 @@ void DesignWindow::clearCharacterBox()
 
 void DesignWindow::showOpenedDesign() { d->showOpened(); }
 
-void DesignWindow::enableOverwrite() { d->act("menuOverWrite")->setEnabled(true); }
+void DesignWindow::enableOverwrite() { d->menus.enable(MenuId::menuOverWrite, true); }
 
-void DesignWindow::enableSaveDesign() { d->act("menuSaveDesign")->setEnabled(true); }
+void DesignWindow::enableSaveDesign() { d->menus.enable(MenuId::menuSaveDesign, true); }
 
-QWidget *DesignWindow::canvasWidget() const { return d->Picture1; }
-QLabel *DesignWindow::textLabel() const { return d->lblText; }
-QScrollBar *DesignWindow::horizontalScroll() const { return d->HScroll1; }
-QScrollBar *DesignWindow::verticalScroll() const { return d->VScroll1; }
+QWidget *DesignWindow::canvasWidget() const { return d->canvas.Picture1; }
+QLabel *DesignWindow::textLabel() const { return d->canvas.lblText; }
+QScrollBar *DesignWindow::horizontalScroll() const { return d->canvas.HScroll1; }
+QScrollBar *DesignWindow::verticalScroll() const { return d->canvas.VScroll1; }
 
 void DesignWindow::paintBlocks(const Paints &paints) { d->paint(paints); }
 void DesignWindow::drawGrid() { d->drawGrid(); }
-void DesignWindow::drawImageAt(const QImage &image, const QPoint &pixel) { d->Picture1->drawImageAt(image, pixel); }
+void DesignWindow::drawImageAt(const QImage &image, const QPoint &pixel) { d->canvas.Picture1->drawImageAt(image, pixel); }
 void DesignWindow::takeUndoSnapshot() { d->snapshot(); }
 
 void DesignWindow::viewIfRealtime()
 {
-    if (d->realtime)
+    if (d->canvas.realtime)
         d->view();
 }
 
 void DesignWindow::setPopupRunner(std::function<void(QMenu &, const QPoint &)> runner)
 {
-    d->popupRunner = std::move(runner);
+    d->menus.popupRunner = std::move(runner);
 }
 
-void DesignWindow::setFileChoosers(const FileChoosers &choosers) { d->choosers = choosers; }
+void DesignWindow::setFileChoosers(const FileChoosers &choosers) { d->exchange.choosers = choosers; }
 
 void DesignWindow::setDialogRunner(std::function<int(QDialog &)> runner) { d->dialogRunner = std::move(runner); }
 

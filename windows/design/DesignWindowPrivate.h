@@ -1,6 +1,8 @@
 #pragma once
-// The design window's insides, shared by the file that builds the window and its commands
-// (DesignWindow.cpp) and the file that handles the pointer on the canvas (CanvasInput.cpp).
+// The design window's insides, in groups by what they serve: the controls around the canvas
+// (ToolRow.h), the canvas (CanvasParts.h), the menus (DesignMenus.h) and the file choosers of
+// import and export (TextExchange.h). The commands are in DesignWindow.cpp, the menus'
+// wiring in DesignMenus.cpp, the pointer in CanvasInput.cpp, text in and out in TextExchange.cpp.
 #include "windows/design/DesignWindow.h"
 
 #include "model/Areas.h"
@@ -19,11 +21,14 @@
 #include "windows/common/Window.h"
 #include "windows/design/Canvas.h"
 #include "windows/design/CanvasLayout.h"
+#include "windows/design/CanvasParts.h"
 #include "model/CanvasMode.h"
 #include "model/Zoom.h"
 #include "windows/design/DesignFiles.h"
+#include "windows/design/DesignMenus.h"
 #include "windows/design/DesignTexts.h"
 #include "windows/design/TextExchange.h"
+#include "windows/design/ToolRow.h"
 #include "windows/design/Tracing.h"
 
 #include <QAction>
@@ -31,7 +36,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,9 +65,10 @@ inline const QString kCheckTitle = QStringLiteral("デザインのチェック")
 inline const QString kViewRefused = QStringLiteral("矛盾する点があります．「ﾁｪｯｸ(C)」を実行してください");
 
 // The exports and Copy Design as Text: disabled until there is a Design.
-inline constexpr const char *kDesignExchangeItems[] = {"menuExportUtf8", "menuExportSjis", "menuExportTextImage",
-                                                       "menuExportBlockImage", "menuExportBlockGlyphImage",
-                                                       "menuExportHtml", "menuCopyText", "menuPasteTextInto"};
+inline constexpr MenuId kDesignExchangeItems[] = {MenuId::menuExportUtf8, MenuId::menuExportSjis,
+                                                  MenuId::menuExportTextImage, MenuId::menuExportBlockImage,
+                                                  MenuId::menuExportBlockGlyphImage, MenuId::menuExportHtml,
+                                                  MenuId::menuCopyText, MenuId::menuPasteTextInto};
 
 inline void SetBack(QWidget *w, Colour c)
 {
@@ -96,48 +101,18 @@ struct DesignWindow::Private {
     CanvasMode &mode;
     DesignWindow *w;
 
-    QWidget *client = nullptr;
-    QFrame *Line3 = nullptr, *Line4 = nullptr;
-    QLabel *lblInd = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-    QLineEdit *txtX = nullptr, *txtY = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
-    QWidget *Contena = nullptr;
-    CanvasWidget *Picture1 = nullptr;
-    QScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
-    QLabel *lblInfo = nullptr;
-    CheckMarker *imgL = nullptr, *imgR = nullptr;
-    DottedRect *Area = nullptr;
-    DottedLine *Line1 = nullptr, *CrossX = nullptr, *CrossY = nullptr;
-    QLabel *lblText = nullptr;
-    QImage picUndo;
-    bool undoBlank = true;
-    QTimer *Timer1 = nullptr;
-
-    QHash<QString, QAction *> actions;
-    QHash<QString, QMenu *> menus;
-    QMenu *menuPop = nullptr;
-    QHash<QString, QAction *> popActions;
-    std::function<void(QMenu &, const QPoint &)> popupRunner;
-    FileChoosers choosers;
-    std::unique_ptr<Tracing> tracing;
+    ToolRow tools;
+    CanvasParts canvas;
+    DesignMenus menus;
+    ExchangeState exchange;
+    std::unique_ptr<Tracing> tracing; // the tracing picture under the grid
     // How Import Picture as Design runs its dialog (tests answer it themselves).
     std::function<int(QDialog &)> dialogRunner = [](QDialog &d) { return d.exec(); };
-
-    bool realtime = false;
-    bool cross = false;
-    bool laidOut = false;
-    bool peekSaved = false;
-    Colour shownColour = kWhite;
-    QPoint markerAt; // model pixel of the block the check markers point at
-    int wheelTurn = 0; // Ctrl + wheel turned short of a whole notch
 
     Private(Session &session, CanvasMode &m, DesignWindow *window) : s(session), mode(m), w(window) {}
 
     Design &design() { return s.ws.design; }
     const Twips &t() const { return s.twips; }
-    QAction *act(const char *name) const { return actions.value(QString::fromLatin1(name)); }
 
     template <class W> W *make(W *widget, const char *name)
     {
@@ -146,25 +121,24 @@ struct DesignWindow::Private {
     }
 
     void build();
-    void buildMenus();
-    void buildPopup();
+    void connectMenus();
     void load();
 
     void showBoxes(const QString &glyph, Colour colour)
     {
-        Label2->setText(glyph);
-        shownColour = colour;
-        designwindow::SetBack(Label1, colour);
+        tools.Label2->setText(glyph);
+        tools.shownColour = colour;
+        designwindow::SetBack(tools.Label1, colour);
     }
 
     // --- canvas
-    void paint(const Paints &paints) { Picture1->paintBlocks(paints); }
-    void drawGrid() { Picture1->drawGrid(design().XSize, design().YSize); }
-    void defaultPointer() { Picture1->setCursor(Qt::ArrowCursor); }
+    void paint(const Paints &paints) { canvas.Picture1->paintBlocks(paints); }
+    void drawGrid() { canvas.Picture1->drawGrid(design().XSize, design().YSize); }
+    void defaultPointer() { canvas.Picture1->setCursor(Qt::ArrowCursor); }
     void hideMarkers()
     {
-        imgL->hide();
-        imgR->hide();
+        canvas.imgL->hide();
+        canvas.imgR->hide();
     }
     void snapshot()
     {
@@ -174,26 +148,25 @@ struct DesignWindow::Private {
             s.ws.history.mark(design());
             return;
         }
-        picUndo = Picture1->image().copy();
-        undoBlank = false;
+        canvas.picUndo = canvas.Picture1->image().copy();
+        canvas.undoBlank = false;
         TakeUndoSnapshot(design());
     }
-    // The undo picture is a white canvas; kept as a flag, not as a picture of white pixels.
     void blankUndoPicture()
     {
-        picUndo = QImage();
-        undoBlank = true;
+        canvas.picUndo = QImage();
+        canvas.undoBlank = true;
     }
     // blank false: the caller paints every pixel of the new picture itself.
     void layoutCanvas(bool blank = true);
     CanvasLayoutInput layoutInput() const;
     // Frame, scroll bars, status line and window for the Design at the canvas's zoom.
     void placeCanvas(bool centre);
-    // anchor: a point of the frame Contena that keeps the model point under it.
+    // anchor: a point of the frame canvas.Contena that keeps the model point under it.
     void setZoom(int width, std::optional<QPoint> anchor = std::nullopt, bool remember = true);
     void zoomBy(int steps, std::optional<QPoint> anchor = std::nullopt)
     {
-        setZoom(StepZoomWidth(Picture1->blockWidth(), steps), anchor);
+        setZoom(StepZoomWidth(canvas.Picture1->blockWidth(), steps), anchor);
     }
     void fit();
     void toggleGlyphs();
@@ -221,9 +194,9 @@ struct DesignWindow::Private {
         if (selecting)
             mode.SelectingArea = true;
         mode.AreaAction = action;
-        Picture1->setCursor(shape);
-        Timer1->stop();
-        lblInfo->setText(text);
+        canvas.Picture1->setCursor(shape);
+        tools.Timer1->stop();
+        tools.lblInfo->setText(text);
     }
     void copy() { areaCommand(area::Copy, true, Qt::CrossCursor, status::Copy); }
     void paste() { areaCommand(area::Paste, false, Qt::SizeAllCursor, status::Paste); }
@@ -231,34 +204,34 @@ struct DesignWindow::Private {
     void selectEraseArea() { areaCommand(area::Erase, true, Qt::CrossCursor, status::EraseArea); }
     void selectPartsArea()
     {
-        act("menuPSave")->setEnabled(true);
+        menus.enable(MenuId::menuPSave, true);
         areaCommand(area::Parts, true, Qt::CrossCursor, status::PartsArea);
     }
     void writeAreaAtRectangle()
     {
-        const QRectF r = Area->area();
+        const QRectF r = canvas.Area->area();
         paint(WriteArea(design(), s.ws.area, PixelToCol(r.left()), PixelToRow(r.top())));
         drawGrid();
     }
     void erase()
     {
         defaultPointer();
-        Area->hide();
+        canvas.Area->hide();
         writeAreaAtRectangle();
         mode.SelectingArea = false;
-        Timer1->start();
+        tools.Timer1->start();
     }
     void releaseSelection()
     {
         mode.SelectingArea = false;
         mode.AreaAction = area::Copy;
-        Area->hide();
+        canvas.Area->hide();
         defaultPointer();
     }
     void savePartsToFile()
     {
         defaultPointer();
-        Area->hide();
+        canvas.Area->hide();
         const bool copied = CopyPartArea(design(), s.ws.part, mode.AreaStartCol, mode.AreaStartRow, mode.AreaEndCol,
                                          mode.AreaEndRow);
         // A selection that starts beyond the canvas (left over from a larger Design) has
@@ -284,13 +257,11 @@ struct DesignWindow::Private {
     void pasteText();
     void pasteTextIntoDesign();
     void copyText();
-    void exportDesign(const char *item);
+    void exportDesign(ExportFormat format);
     // Messages of these commands carry the command's caption as their title.
-    QString commandTitle(const char *item) const;
+    QString commandTitle(MenuId item) const;
     bool takeImport(const TextImport &import, const QString &title);
     ImportColours paletteColours() const;
-    QString importedName;  // the base name of the file the Design was imported from
-    QString dragFile;      // the file of the drag now over the window, when it reads as text
     QString dragPicture;   // the same when it is a picture instead
     bool checkForText();
     QString exchangeFolder() const;
@@ -319,8 +290,8 @@ struct DesignWindow::Private {
     void showPopup(const QPoint &global);
     void statusTick()
     {
-        const QPoint p = client->mapFromGlobal(QCursor::pos());
-        lblInfo->setText(StatusHintText(p.x(), p.y()));
+        const QPoint p = tools.client->mapFromGlobal(QCursor::pos());
+        tools.lblInfo->setText(StatusHintText(p.x(), p.y()));
     }
 };
 

@@ -29,8 +29,8 @@ QImage CanvasPicture(const Design &d, int blockWidth, bool glyphs)
 
 void DesignWindow::Private::importPictureFile()
 {
-    const QString title = commandTitle("menuImportPicture");
-    const QString path = choosers.open(w, title, exchangeFolder(), PictureFileFilter(s.modes.japanese()));
+    const QString title = commandTitle(MenuId::menuImportPicture);
+    const QString path = exchange.choosers.open(w, title, exchangeFolder(), PictureFileFilter(s.modes.japanese()));
     if (path.isEmpty())
         return;
     const PictureRead read = ReadPictureFile(path);
@@ -43,9 +43,9 @@ void DesignWindow::Private::importPictureFile()
 
 void DesignWindow::Private::importPicture(const QImage &picture, const QString &path)
 {
-    const QString title = commandTitle("menuImportPicture");
-    const int zoom = Picture1->blockWidth();
-    const bool glyphs = Picture1->showsGlyphs();
+    const QString title = commandTitle(MenuId::menuImportPicture);
+    const int zoom = canvas.Picture1->blockWidth();
+    const bool glyphs = canvas.Picture1->showsGlyphs();
     PictureDialog dialog(s, picture, design().exists() ? design().XSize : 40,
                          [zoom, glyphs](const Design &d) { return CanvasPicture(d, zoom, glyphs); }, w);
     if (dialogRunner(dialog) != QDialog::Accepted)
@@ -67,9 +67,9 @@ void DesignWindow::Private::importPicture(const QImage &picture, const QString &
 
 void DesignWindow::Private::chooseTracing()
 {
-    const QString title = commandTitle("menuTracing");
+    const QString title = commandTitle(MenuId::menuTracing);
     const QString start = tracing->file().isEmpty() ? exchangeFolder() : QFileInfo(tracing->file()).absolutePath();
-    const QString path = choosers.open(w, title, start, PictureFileFilter(s.modes.japanese()));
+    const QString path = exchange.choosers.open(w, title, start, PictureFileFilter(s.modes.japanese()));
     if (path.isEmpty())
         return;
     const QString error = tracing->choose(path);
@@ -82,7 +82,7 @@ void DesignWindow::Private::toggleTracing()
 {
     const QString error = tracing->setShown(!tracing->shown());
     if (!error.isEmpty())
-        s.messages->warn(w, commandTitle("menuShowTracing"), error);
+        s.messages->warn(w, commandTitle(MenuId::menuShowTracing), error);
     showTracingState();
 }
 
@@ -94,10 +94,10 @@ void DesignWindow::Private::setTracingOpacity(int percent)
 
 void DesignWindow::Private::showTracingState()
 {
-    act("menuShowTracing")->setChecked(tracing->shown());
-    act("menuTracing25")->setChecked(tracing->opacity() == 25);
-    act("menuTracing50")->setChecked(tracing->opacity() == 50);
-    act("menuTracing75")->setChecked(tracing->opacity() == 75);
+    menus.act(MenuId::menuShowTracing)->setChecked(tracing->shown());
+    menus.act(MenuId::menuTracing25)->setChecked(tracing->opacity() == 25);
+    menus.act(MenuId::menuTracing50)->setChecked(tracing->opacity() == 50);
+    menus.act(MenuId::menuTracing75)->setChecked(tracing->opacity() == 75);
 }
 
 } // namespace tess

@@ -47,15 +47,6 @@ QString Caption(const MenuEntry &e, bool japanese)
     return c;
 }
 
-const MenuEntry &Entry(const char *name)
-{
-    for (const MenuEntry &e : MenuBarEntries()) {
-        if (qstrcmp(e.name, name) == 0)
-            return e;
-    }
-    Q_UNREACHABLE();
-}
-
 // The bytes of a file to import, read once and no further than a Design can need.
 struct ImportBytes {
     QByteArray bytes;
@@ -192,11 +183,11 @@ bool DesignWindow::Private::checkForText()
     return false;
 }
 
-QString DesignWindow::Private::commandTitle(const char *item) const { return Caption(Entry(item), s.modes.japanese()); }
+QString DesignWindow::Private::commandTitle(MenuId item) const { return Caption(EntryOf(item), s.modes.japanese()); }
 
 ImportColours DesignWindow::Private::paletteColours() const
 {
-    return s.hooks.paletteColours ? s.hooks.paletteColours() : ImportColours{};
+    return Session::call(s.hooks.paletteColours);
 }
 
 bool DesignWindow::Private::takeImport(const TextImport &import, const QString &title)
@@ -214,11 +205,11 @@ bool DesignWindow::Private::replaceDesign(const Design &next, const QString &tit
     if (!ConfirmReplacingDesign(s, w))
         return false;
     design() = next;
-    importedName.clear();
+    exchange.importedName.clear();
     hideMarkers();
     showOpened();
     // A new Design, as Set makes one: it can be saved under a new name.
-    act("menuSaveDesign")->setEnabled(true);
+    menus.enable(MenuId::menuSaveDesign, true);
     return true;
 }
 
@@ -232,8 +223,8 @@ std::optional<TextImport> DesignWindow::Private::fileImport(const QString &path,
     }
     TextEncoding encoding = TextEncoding::Auto;
     // The choice, when the bytes read as well in more than one encoding or the user asks.
-    if (choosers.encoding && (askEncoding || !DecodeText(file.bytes).sure)) {
-        const std::optional<TextEncoding> chosen = choosers.encoding(w, file.bytes, encoding, s.modes.japanese());
+    if (exchange.choosers.encoding && (askEncoding || !DecodeText(file.bytes).sure)) {
+        const std::optional<TextEncoding> chosen = exchange.choosers.encoding(w, file.bytes, encoding, s.modes.japanese());
         if (!chosen)
             return std::nullopt;
         encoding = *chosen;
@@ -243,16 +234,16 @@ std::optional<TextImport> DesignWindow::Private::fileImport(const QString &path,
 
 void DesignWindow::Private::importFile(const QString &path, bool askEncoding)
 {
-    const QString title = commandTitle("menuImportText");
+    const QString title = commandTitle(MenuId::menuImportText);
     const std::optional<TextImport> import = fileImport(path, title, askEncoding);
     if (import && takeImport(*import, title))
-        importedName = QFileInfo(path).completeBaseName();
+        exchange.importedName = QFileInfo(path).completeBaseName();
 }
 
 void DesignWindow::Private::importTextFile(bool chooseEncoding)
 {
     // The viewer saves its files without an extension: all files come first.
-    const QString path = choosers.open(w, commandTitle(chooseEncoding ? "menuImportTextAs" : "menuImportText"),
+    const QString path = exchange.choosers.open(w, commandTitle(chooseEncoding ? MenuId::menuImportTextAs : MenuId::menuImportText),
                                        exchangeFolder(), QStringLiteral("All files (*);;Text (*.txt)"));
     if (!path.isEmpty())
         importFile(path, chooseEncoding);
@@ -285,12 +276,12 @@ void DesignWindow::Private::pasteText()
     if (mime && mime->hasImage() && !mime->hasText() && !mime->hasUrls()) {
         const PictureRead read = TakePicture(qvariant_cast<QImage>(mime->imageData()));
         if (!read.ok())
-            s.messages->warn(w, commandTitle("menuImportPicture"), read.error);
+            s.messages->warn(w, commandTitle(MenuId::menuImportPicture), read.error);
         else
             importPicture(read.image, QString());
         return;
     }
-    const QString title = commandTitle("menuPasteText");
+    const QString title = commandTitle(MenuId::menuPasteText);
     if (const std::optional<TextImport> import = clipboardImport(title))
         takeImport(*import, title);
 }
@@ -299,7 +290,7 @@ void DesignWindow::Private::pasteTextIntoDesign()
 {
     if (!design().exists())
         return;
-    const QString title = commandTitle("menuPasteTextInto");
+    const QString title = commandTitle(MenuId::menuPasteTextInto);
     const std::optional<TextImport> import = clipboardImport(title);
     if (!import)
         return;
@@ -312,16 +303,16 @@ void DesignWindow::Private::pasteTextIntoDesign()
     s.ws.area.AreaBuffer = text.DesignBlocks;
     s.ws.area.AreaWidth = text.XSize;
     s.ws.area.AreaHeight = text.YSize;
-    const double left = RoundHalfEven(HScroll1->value() / t().perPixelX);
-    const double top = RoundHalfEven(VScroll1->value() / t().perPixelY);
+    const double left = RoundHalfEven(canvas.HScroll1->value() / t().perPixelX);
+    const double top = RoundHalfEven(canvas.VScroll1->value() / t().perPixelY);
     mode.AreaStartCol = PixelToCol(left);
     mode.AreaStartRow = PixelToRow(top);
     mode.AreaEndCol = mode.AreaStartCol + text.XSize - 1;
     mode.AreaEndRow = mode.AreaStartRow + text.YSize - 1;
-    Area->setColour(kMagenta);
-    Area->setArea(QRectF(left, top, text.XSize * 10.0, text.YSize * 20.0));
-    Area->show();
-    Area->raise();
+    canvas.Area->setColour(kMagenta);
+    canvas.Area->setArea(QRectF(left, top, text.XSize * 10.0, text.YSize * 20.0));
+    canvas.Area->show();
+    canvas.Area->raise();
     areaCommand(area::Paste, true, Qt::SizeAllCursor, status::Paste);
 }
 
@@ -333,28 +324,45 @@ void DesignWindow::Private::copyText()
     QGuiApplication::clipboard()->setText(DesignText(design()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void DesignWindow::Private::exportDesign(const char *item)
+namespace {
+// The item whose caption titles the export's dialog and messages.
+MenuId ExportItem(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Utf8: return MenuId::menuExportUtf8;
+    case ExportFormat::ShiftJis: return MenuId::menuExportSjis;
+    case ExportFormat::TextImage: return MenuId::menuExportTextImage;
+    case ExportFormat::BlockImage: return MenuId::menuExportBlockImage;
+    case ExportFormat::BlockGlyphImage: return MenuId::menuExportBlockGlyphImage;
+    case ExportFormat::Html: return MenuId::menuExportHtml;
+    }
+    return MenuId::menuExport;
+}
+} // namespace
+
+void DesignWindow::Private::exportDesign(ExportFormat format)
 {
     if (!design().exists())
         return;
-    const bool glyphs = qstrcmp(item, "menuExportBlockGlyphImage") == 0;
-    const bool blocks = glyphs || qstrcmp(item, "menuExportBlockImage") == 0;
-    const bool html = qstrcmp(item, "menuExportHtml") == 0;
+    const bool glyphs = format == ExportFormat::BlockGlyphImage;
+    const bool blocks = glyphs || format == ExportFormat::BlockImage;
+    const bool html = format == ExportFormat::Html;
     const QString name =
-        !s.paths.DesignFilePath.isEmpty() ? QFileInfo(s.paths.DesignFilePath).fileName() : importedName;
-    const bool image = blocks || qstrcmp(item, "menuExportTextImage") == 0;
+        !s.paths.DesignFilePath.isEmpty() ? QFileInfo(s.paths.DesignFilePath).fileName() : exchange.importedName;
+    const bool image = blocks || format == ExportFormat::TextImage;
     if (!blocks && !checkForText())
         return;
+    const QString title = commandTitle(ExportItem(format));
 
     QByteArray bytes;
-    if (qstrcmp(item, "menuExportHtml") == 0) {
+    if (format == ExportFormat::Html) {
         bytes = DesignHtml(design(), name);
-    } else if (qstrcmp(item, "menuExportUtf8") == 0) {
+    } else if (format == ExportFormat::Utf8) {
         bytes = DesignText(design()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-    } else if (qstrcmp(item, "menuExportSjis") == 0) {
+    } else if (format == ExportFormat::ShiftJis) {
         cp932::Unencodable bad;
         if (!cp932::Encode(DesignText(design()), bytes, &bad)) {
-            s.messages->warn(w, commandTitle(item), cp932::UnencodableMessage(bad));
+            s.messages->warn(w, title, cp932::UnencodableMessage(bad));
             return;
         }
     } else {
@@ -370,7 +378,7 @@ void DesignWindow::Private::exportDesign(const char *item)
     const QString filter = html    ? QStringLiteral("HTML (*.html *.htm)")
                            : image ? QStringLiteral("PNG (*.png)")
                                    : QStringLiteral("Text (*.txt)");
-    QString path = choosers.save(w, commandTitle(item), start, filter, suffix);
+    QString path = exchange.choosers.save(w, title, start, filter, suffix);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -382,7 +390,7 @@ void DesignWindow::Private::exportDesign(const char *item)
         QString message = text::SaveFailed(QFileInfo(path).fileName());
         if (error != 0)
             message += QStringLiteral(" (%1)").arg(qt_error_string(error));
-        s.messages->warn(w, commandTitle(item), message);
+        s.messages->warn(w, title, message);
         return;
     }
     WriteSetting(s.paths.SettingsPath, settings::ExportFolder, QFileInfo(path).absolutePath());
@@ -399,27 +407,27 @@ void DesignWindow::dragEnterEvent(QDragEnterEvent *event)
     // Judged once per drag, by what the file holds: text, else a picture.
     const QString path = DraggedFile(event->mimeData());
     const ImportBytes file = path.isEmpty() ? ImportBytes{} : ReadImportFile(path);
-    d->dragFile = !path.isEmpty() && file.problem.isEmpty() && ReadsAsText(file.bytes) ? path : QString();
-    d->dragPicture = d->dragFile.isEmpty() && !path.isEmpty() && IsPictureFile(path) ? path : QString();
-    if (!d->dragFile.isEmpty() || !d->dragPicture.isEmpty())
+    d->exchange.dragFile = !path.isEmpty() && file.problem.isEmpty() && ReadsAsText(file.bytes) ? path : QString();
+    d->dragPicture = d->exchange.dragFile.isEmpty() && !path.isEmpty() && IsPictureFile(path) ? path : QString();
+    if (!d->exchange.dragFile.isEmpty() || !d->dragPicture.isEmpty())
         event->acceptProposedAction();
 }
 
 void DesignWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     const QString path = DraggedFile(event->mimeData());
-    if (!path.isEmpty() && (path == d->dragFile || path == d->dragPicture))
+    if (!path.isEmpty() && (path == d->exchange.dragFile || path == d->dragPicture))
         event->acceptProposedAction();
 }
 
 void DesignWindow::dropEvent(QDropEvent *event)
 {
     const QString path = DraggedFile(event->mimeData());
-    if (path.isEmpty() || (path != d->dragFile && path != d->dragPicture))
+    if (path.isEmpty() || (path != d->exchange.dragFile && path != d->dragPicture))
         return;
     event->acceptProposedAction();
     const bool picture = path == d->dragPicture;
-    d->dragFile.clear();
+    d->exchange.dragFile.clear();
     d->dragPicture.clear();
     if (!picture) {
         d->importFile(path);
@@ -427,7 +435,7 @@ void DesignWindow::dropEvent(QDropEvent *event)
     }
     const PictureRead read = ReadPictureFile(path);
     if (!read.ok())
-        d->s.messages->warn(this, d->commandTitle("menuImportPicture"), read.error);
+        d->s.messages->warn(this, d->commandTitle(MenuId::menuImportPicture), read.error);
     else
         d->importPicture(read.image, path);
 }

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace tess {
 
+// What Export writes.
+enum class ExportFormat { Utf8, ShiftJis, TextImage, BlockImage, BlockGlyphImage, Html };
+
 // One half-width character of the text picture, in pixels; a full-width one is two.
 constexpr int kTextCellW = 8;
 constexpr int kTextCellH = 16;
@@ -36,6 +39,13 @@ struct FileChoosers {
     // the bytes, the encoding offered first, the language: the encoding chosen, or nothing
     // when the user cancelled. Without one, the import reads as Auto decides.
     std::function<std::optional<TextEncoding>(QWidget *, const QByteArray &, TextEncoding, bool)> encoding;
+};
+
+// What the design window's text in and out keeps between commands.
+struct ExchangeState {
+    FileChoosers choosers;
+    QString importedName; // the base name of the file the Design was imported from
+    QString dragFile;     // the file of the drag now over the window, when it reads as text
 };
 
 // Qt's file dialogs, speaking the language mode that japanese() gives when each opens.

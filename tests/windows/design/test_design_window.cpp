@@ -205,6 +205,28 @@ TEST_F(MenuTest, EnglishSettingOpensInEnglish)
     EXPECT_EQ(label("lblInfo")->text(), status::Opening);
 }
 
+TEST_F(MenuTest, EveryMenuIdHasOneEntryAndOneControlOfItsName)
+{
+    open();
+    std::vector<int> entries(kMenuIdCount, 0);
+    for (const std::vector<MenuEntry> *table : {&MenuBarEntries(), &PopupEntries()})
+        for (const MenuEntry &e : *table)
+            if (e.kind != EntryKind::Separator) {
+                ASSERT_LT(int(e.id), kMenuIdCount) << e.name;
+                ++entries[size_t(e.id)];
+                EXPECT_STREQ(e.name, MenuName(e.id));
+            }
+    for (int i = 0; i < kMenuIdCount; ++i) {
+        const MenuId id = MenuId(i);
+        const QString name = QString::fromLatin1(MenuName(id));
+        EXPECT_EQ(entries[size_t(i)], 1) << MenuName(id);
+        EXPECT_EQ(EntryOf(id).id, id) << MenuName(id);
+        const qsizetype controls =
+            window->findChildren<QAction *>(name).size() + window->findChildren<QMenu *>(name).size();
+        EXPECT_EQ(controls, 1) << MenuName(id);
+    }
+}
+
 TEST_F(MenuTest, LanguageRoundTripRecaptionsEveryItem)
 {
     open();
