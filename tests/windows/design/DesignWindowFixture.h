@@ -1,6 +1,7 @@
 #pragma once
 // A fresh session with a design window, scripted messages and recorded hooks.
 #include "tests/support/LastMessage.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/Canvas.h"
@@ -48,6 +49,7 @@ protected:
         session.hooks.openTextInput = [this](bool top) {
             hookCalls << QStringLiteral("openTextInput(%1)").arg(top ? "top" : "normal");
         };
+        StubUnwiredHooks(session.hooks); // a test wires what it looks at, before or after
     }
 
     void TearDown() override
