@@ -4,6 +4,7 @@
 #include "model/Workspace.h"
 #include "storage/Settings.h"
 #include "tests/support/LastMessage.h"
+#include "tests/support/StubHooks.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/Canvas.h"
@@ -60,6 +61,7 @@ public: // the operations below drive the fixture
         session.help = &help;
         session.paths.SettingsPath = dir.filePath(QStringLiteral("TESSERAM.INI"));
         InstallTransmission(session, mode);
+        StubUnwiredHooks(session.hooks);
     }
     void TearDown() override { session.registry.discardAll(); }
 
