@@ -1,5 +1,7 @@
 #include "model/DesignText.h"
 
+#include "model/LineEnds.h"
+
 namespace tess {
 
 QString DesignText(const Design &design)
@@ -39,6 +41,15 @@ QString DesignText(const Design &design)
     }
     text.truncate(out - start);
     return text;
+}
+
+QString DesignTextLf(const Design &design) { return LfLineEnds(DesignText(design)); }
+
+QByteArray DesignTextUtf8(const Design &design) { return DesignTextLf(design).toUtf8(); }
+
+bool DesignTextShiftJis(const Design &design, QByteArray &bytes, cp932::Unencodable *bad)
+{
+    return cp932::Encode(DesignText(design), bytes, bad);
 }
 
 } // namespace tess

@@ -60,3 +60,24 @@ TEST(DesignTextTest, FullDesignOfPairs)
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 49);
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));
 }
+
+// The bytes of the two text exports: a full-width pair, half-width glyphs, an empty block and
+// the line ends each format gives.
+TEST(DesignTextTest, TheTextExportsBytes)
+{
+    Design d = Make(3, 2);
+    d.DesignBlocks = {Block{BLOCK_FULL, QStringLiteral("あ"), 0}, Block{BLOCK_FULL, QStringLiteral("あ"), 0},
+                      Block{BLOCK_HALF, QStringLiteral("b"), 0}, EmptyBlock(),
+                      Block{BLOCK_HALF, QStringLiteral("ｶ"), 0}, Block{BLOCK_HALF, QStringLiteral("c"), 0}};
+    EXPECT_EQ(DesignTextLf(d), QStringLiteral("あb\n ｶc\n"));
+    EXPECT_EQ(DesignTextUtf8(d), QByteArray("\xE3\x81\x82" "b\n \xEF\xBD\xB6" "c\n"));
+    QByteArray sjis;
+    ASSERT_TRUE(DesignTextShiftJis(d, sjis));
+    EXPECT_EQ(sjis, QByteArray("\x82\xA0" "b\r\n \xB6" "c\r\n"));
+
+    d.at(2, 1) = Block{BLOCK_HALF, QStringLiteral("😀"), 0};
+    cp932::Unencodable bad;
+    EXPECT_FALSE(DesignTextShiftJis(d, sjis, &bad));
+    EXPECT_EQ(bad.character, QStringLiteral("😀"));
+    EXPECT_EQ(DesignTextUtf8(d), QByteArray("\xE3\x81\x82" "b\n \xEF\xBD\xB6\xF0\x9F\x98\x80\n"));
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The program's text has CR LF line ends; a Qt text box holds "\n". Every text that goes
 // into or comes out of a box passes through here, so the two forms never mix.
+#include "model/LineEnds.h"
+
 #include <QString>
 
 class QPlainTextEdit;
@@ -9,9 +11,9 @@ class QTextCursor;
 namespace tess {
 
 // CR LF, and a lone CR or LF, become one "\n".
-QString ToBoxText(const QString &text);
+inline QString ToBoxText(const QString &text) { return LfLineEnds(text); }
 // Each "\n" becomes CR LF; a CR LF already there stays one line end.
-QString FromBoxText(const QString &boxText);
+inline QString FromBoxText(const QString &boxText) { return CrLfLineEnds(boxText); }
 
 // The box's own text ("\n" line ends). Unlike toPlainText() it keeps every character as
 // typed (a no-break space stays one), so saving sees exactly what the user sees.

@@ -1,5 +1,6 @@
 #include "windows/design/EncodingDialog.h"
 
+#include "model/LineEnds.h"
 #include "model/TextImport.h"
 #include "windows/common/Fonts.h"
 
@@ -32,8 +33,8 @@ QString FirstLines(const QString &text, int n)
         if (at >= 0)
             ++at;
     }
-    QString head = at < 0 ? text : text.left(at);
-    return head.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QString head = at < 0 ? text : text.left(at);
+    return LfLineEnds(head);
 }
 
 } // namespace

@@ -320,8 +320,7 @@ void DesignWindow::Private::copyText()
 {
     if (!design().exists() || !checkForText())
         return;
-    // Plain text on the desktop's clipboard has LF line ends.
-    QGuiApplication::clipboard()->setText(DesignText(design()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QGuiApplication::clipboard()->setText(DesignTextLf(design()));
 }
 
 namespace {
@@ -358,10 +357,10 @@ void DesignWindow::Private::exportDesign(ExportFormat format)
     if (format == ExportFormat::Html) {
         bytes = DesignHtml(design(), name);
     } else if (format == ExportFormat::Utf8) {
-        bytes = DesignText(design()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
+        bytes = DesignTextUtf8(design());
     } else if (format == ExportFormat::ShiftJis) {
         cp932::Unencodable bad;
-        if (!cp932::Encode(DesignText(design()), bytes, &bad)) {
+        if (!DesignTextShiftJis(design(), bytes, &bad)) {
             s.messages->warn(w, title, cp932::UnencodableMessage(bad));
             return;
         }
