@@ -262,7 +262,6 @@ struct DesignWindow::Private {
     QString commandTitle(MenuId item) const;
     bool takeImport(const TextImport &import, const QString &title);
     ImportColours paletteColours() const;
-    QString dragPicture;   // the same when it is a picture instead
     bool checkForText();
     QString exchangeFolder() const;
     // Asks before a Design in the window is replaced, then puts the new one in place.

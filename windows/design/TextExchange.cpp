@@ -407,27 +407,27 @@ void DesignWindow::dragEnterEvent(QDragEnterEvent *event)
     const QString path = DraggedFile(event->mimeData());
     const ImportBytes file = path.isEmpty() ? ImportBytes{} : ReadImportFile(path);
     d->exchange.dragFile = !path.isEmpty() && file.problem.isEmpty() && ReadsAsText(file.bytes) ? path : QString();
-    d->dragPicture = d->exchange.dragFile.isEmpty() && !path.isEmpty() && IsPictureFile(path) ? path : QString();
-    if (!d->exchange.dragFile.isEmpty() || !d->dragPicture.isEmpty())
+    d->exchange.dragPicture = d->exchange.dragFile.isEmpty() && !path.isEmpty() && IsPictureFile(path) ? path : QString();
+    if (!d->exchange.dragFile.isEmpty() || !d->exchange.dragPicture.isEmpty())
         event->acceptProposedAction();
 }
 
 void DesignWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     const QString path = DraggedFile(event->mimeData());
-    if (!path.isEmpty() && (path == d->exchange.dragFile || path == d->dragPicture))
+    if (!path.isEmpty() && (path == d->exchange.dragFile || path == d->exchange.dragPicture))
         event->acceptProposedAction();
 }
 
 void DesignWindow::dropEvent(QDropEvent *event)
 {
     const QString path = DraggedFile(event->mimeData());
-    if (path.isEmpty() || (path != d->exchange.dragFile && path != d->dragPicture))
+    if (path.isEmpty() || (path != d->exchange.dragFile && path != d->exchange.dragPicture))
         return;
     event->acceptProposedAction();
-    const bool picture = path == d->dragPicture;
+    const bool picture = path == d->exchange.dragPicture;
     d->exchange.dragFile.clear();
-    d->dragPicture.clear();
+    d->exchange.dragPicture.clear();
     if (!picture) {
         d->importFile(path);
         return;

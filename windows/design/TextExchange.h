@@ -46,6 +46,7 @@ struct ExchangeState {
     FileChoosers choosers;
     QString importedName; // the base name of the file the Design was imported from
     QString dragFile;     // the file of the drag now over the window, when it reads as text
+    QString dragPicture;  // the same when it is a picture instead
 };
 
 // Qt's file dialogs, speaking the language mode that japanese() gives when each opens.
