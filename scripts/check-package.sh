@@ -20,6 +20,14 @@ appstreamcli validate-tree --no-net "$work/dest/usr" >/dev/null
 # that docks match the two.
 desktop="$work/dest/usr/share/applications/$(sed -n 's/^TESS_APP_ID:STRING=//p' "$build/CMakeCache.txt").desktop"
 grep -qx 'StartupWMClass=Tesseram' "$desktop" || fail "the desktop entry has no StartupWMClass=Tesseram"
+# "Open with" offers text and the pictures the import reads (the window tests load a sample of
+# each image type listed); each a type of the desktop's MIME database under its own name, not an alias.
+mime="$(sed -n 's/^MimeType=//p' "$desktop")"
+[ "$mime" = "text/plain;image/png;image/jpeg;image/gif;image/bmp;image/webp;image/tiff;" ] ||
+  fail "the desktop entry's MimeType is '$mime'"
+for t in ${mime//;/ }; do
+  [ -f "/usr/share/mime/$t.xml" ] || fail "$t in MimeType is not a type of the MIME database"
+done
 
 # Every icon is as large as its folder says, and nothing is painted outside its rounded frame.
 for png in "$work"/dest/usr/share/icons/hicolor/*x*/apps/tesseram.png; do
@@ -51,7 +59,8 @@ expected="./usr/bin/tesseram
 actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)"
 [ "$actual" = "$expected" ] || { diff <(echo "$expected") <(echo "$actual") >&2; fail "unexpected files in $(basename "$deb")"; }
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic fonts-liberation2 fonts-konatu fonts-motoya-l-maruberi; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic fonts-liberation2 fonts-konatu fonts-motoya-l-maruberi \
+  qt6-image-formats-plugins; do # the WebP and TIFF readers are plug-ins
   grep -qE "(^|, )$p( |,|\$)" <<<"$depends" || fail "the .deb does not depend on $p: $depends"
 done
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/tesseram >"$work/program"

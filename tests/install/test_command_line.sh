@@ -39,6 +39,7 @@ check() { # ARGS... -- STATUS STDOUT-PATTERN STDERR-PATTERN
 
 check --help -- 0 '^Usage: tesseram .*--version' ''
 grep -q 'XDG_CONFIG_HOME' "$work/out/stdout" || fail "--help does not say where files go"
+grep -q 'a picture (PNG, JPEG' "$work/out/stdout" || fail "--help does not say that pictures import"
 check --version -- 0 "^tesseram ${version//./\\.}\$" ''
 check --bogus -- 2 '' "unexpected argument '--bogus'"
 check --help --bogus -- 2 '' "unexpected argument '--bogus'"
@@ -53,7 +54,7 @@ rc="$(run)"
 [ "$rc" != 0 ] || fail "with no display and no argument the program started anyway"
 # A file (even one named like an option, after --) is no argument error: the program starts,
 # and here finds no display.
-for args in "design.txt" "-- --design.txt" "-"; do
+for args in "design.txt" "picture.png" "-- --design.txt" "-"; do
   # shellcheck disable=SC2086
   rc="$(run $args)"
   [ "$rc" != 0 ] && [ "$rc" != 2 ] || fail "tesseram $args: status $rc, expected a start that finds no display"
