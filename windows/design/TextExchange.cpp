@@ -36,6 +36,10 @@ QString CannotRead(const QString &name) { return QStringLiteral("%1 を開くこ
 const QString kNothingToPaste = QStringLiteral("クリップボードにテキストがありません．デザインを作成できませんでした");
 const QString kNotOneLocalFile =
     QStringLiteral("クリップボードのファイルは読み込めません (読み込めるのはこのコンピューターのファイル 1 つです)");
+QString NeitherTextNorPicture(const QString &name)
+{
+    return QStringLiteral("%1 はテキストでも読み込める画像でもありません．デザインを作成できませんでした").arg(name);
+}
 
 // A menu caption as a dialog title: no access key, no ellipsis.
 QString Caption(const MenuEntry &e, bool japanese)
@@ -397,8 +401,23 @@ void DesignWindow::Private::exportDesign(ExportFormat format)
 
 void DesignWindow::importFiles(const QStringList &paths)
 {
-    for (const QString &path : paths)
-        d->importFile(path);
+    // Each by what it holds, whatever its name: what Qt's readers decode is a picture, for
+    // the picture import's dialog; the header alone would take a text that begins "P1 " for one.
+    for (const QString &path : paths) {
+        const PictureRead picture = ReadPictureFile(path);
+        if (picture.ok()) {
+            d->importPicture(picture.image, path);
+            continue;
+        }
+        const ImportBytes file = ReadImportFile(path);
+        if (file.problem.isEmpty() && ReadsAsText(file.bytes))
+            d->importFile(path);
+        else if (IsPictureFile(path)) // a picture's format, but damaged or too large
+            d->s.messages->warn(this, d->commandTitle(MenuId::menuImportPicture), picture.error);
+        else
+            d->s.messages->warn(this, d->commandTitle(MenuId::menuImportText),
+                                file.problem.isEmpty() ? NeitherTextNorPicture(QFileInfo(path).fileName()) : file.problem);
+    }
 }
 
 void DesignWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -5,6 +5,7 @@
 #include "model/DesignText.h"
 #include "storage/Settings.h"
 #include "windows/design/PictureDialog.h"
+#include "windows/design/PictureFiles.h"
 #include "windows/design/TextExchange.h"
 
 #include <QCheckBox>
@@ -13,8 +14,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QSpinBox>
 #include <QUrl>
 
@@ -274,6 +279,119 @@ TEST_F(PictureImportTest, DropsClipboardAndRefusals)
     EXPECT_EQ(LastMessage(messages).text, QStringLiteral("missing.png を開くことができませんでした"));
     // A drop of a file that is no picture and no text is not taken.
     EXPECT_FALSE(drop(fake));
+}
+
+// Files from outside (the command line, a second start): what each holds decides, not its name.
+TEST_F(PictureImportTest, FilesFromOutsideGoByWhatTheyHold)
+{
+    const QByteArray png = ReadAll(Fixture("pairs.png"));
+    ASSERT_FALSE(png.isEmpty());
+    const QString pictureTitle = QStringLiteral("画像からﾃﾞｻﾞｲﾝを作成");
+    const QString textTitle = QStringLiteral("ﾃｷｽﾄからﾃﾞｻﾞｲﾝを作成");
+    const struct {
+        const char *name;
+        QByteArray bytes; // no file when null
+        bool dialog;
+        int columns;      // of the Design after it, 0: no change
+        QString title, message;
+    } rows[] = {
+        {"pairs.png", png, true, 40, {}, {}},
+        {"picture.txt", png, true, 40, {}, {}},
+        {"text.png", "AB\r\n", false, 2, {}, {}},
+        // The header alone would call this a PBM picture; no picture reader decodes it.
+        {"p1.txt", "P1 is text\n", false, 10, {}, {}},
+        {"neither.png", QByteArray("\0\1\2\3 not a picture at all", 26), false, 0, textTitle,
+         QStringLiteral("neither.png はテキストでも読み込める画像でもありません．デザインを作成できませんでした")},
+        {"cut.png", png.left(40), false, 0, pictureTitle,
+         QStringLiteral("cut.png は読み込める画像ではありません．デザインを作成できませんでした")},
+        {"missing.png", QByteArray(), false, 0, textTitle, QStringLiteral("missing.png を開くことができませんでした")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QString::fromLatin1(row.name));
+        if (!row.bytes.isNull()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(row.bytes);
+        }
+        const int dialogsBefore = dialogs;
+        const Design before = session.ws.design;
+        messages.shown.clear();
+        window->importFiles({path});
+        EXPECT_EQ(dialogs - dialogsBefore, row.dialog ? 1 : 0);
+        if (row.message.isEmpty()) {
+            EXPECT_TRUE(messages.shown.empty()) << LastMessage(messages).text.toStdString();
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(LastMessage(messages).title.toStdString(), row.title.toStdString());
+            EXPECT_EQ(LastMessage(messages).text.toStdString(), row.message.toStdString());
+            EXPECT_EQ(LastMessage(messages).icon, MessageIcon::Exclamation);
+        }
+        if (row.columns == 0) {
+            EXPECT_EQ(session.ws.design.DesignBlocks, before.DesignBlocks);
+        } else {
+            EXPECT_EQ(session.ws.design.XSize, row.columns);
+            if (row.dialog) {
+                EXPECT_EQ(session.ws.design.DesignBlocks, accepted.design.DesignBlocks);
+            }
+        }
+    }
+    EXPECT_EQ(session.ws.design.at(0, 0).glyph, QStringLiteral("P"));
+
+    // Unsaved work: the dialog, then the question; No keeps the work, Yes takes the picture.
+    session.ws.design.at(1, 0) = Block{BLOCK_HALF, QStringLiteral("x"), 0};
+    const Design drawn = session.ws.design;
+    messages.shown.clear();
+    messages.answers = {false};
+    window->importFiles({Fixture("pairs.png")});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(LastMessage(messages).text, kReplaceQuestion);
+    EXPECT_EQ(session.ws.design.DesignBlocks, drawn.DesignBlocks);
+    messages.answers = {true};
+    window->importFiles({Fixture("pairs.png"), dir.filePath(QStringLiteral("text.png"))});
+    EXPECT_EQ(dialogs, 4);
+    EXPECT_EQ(session.ws.design.XSize, 2); // each in turn: the text came last
+}
+
+// "Open with" offers the picture types of the desktop entry: each is one the import reads here,
+// in bytes that the desktop's MIME database gives that very name.
+TEST(PictureFiles, DesktopEntryOffersOnlyPicturesThatLoad)
+{
+    QFile entry(QStringLiteral(TESS_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList images;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("MimeType=")))
+            images = line.mid(9).split(u';', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^image/")));
+    }
+    ASSERT_FALSE(images.isEmpty());
+    // Qt writes no GIF: ImageMagick's 3 x 2 red one.
+    const QByteArray gif = QByteArray::fromHex("47494638396103000200f00000ff000000000021f90400000000002c0000000003000200000202845f003b");
+    QImage sample(3, 2, QImage::Format_RGB32);
+    sample.fill(Qt::red);
+    QTemporaryDir dir;
+    const QMimeDatabase db;
+    for (const QString &type : images) {
+        SCOPED_TRACE(type.toStdString());
+        QByteArray bytes = type == QStringLiteral("image/gif") ? gif : QByteArray();
+        const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(type.toLatin1());
+        if (bytes.isEmpty() && !formats.isEmpty()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter(&buffer, formats.first()).write(sample);
+        }
+        ASSERT_FALSE(bytes.isEmpty()) << "no reader here, or no sample to read";
+        EXPECT_EQ(db.mimeTypeForData(bytes).name(), type);
+        // No name to go by: the content alone.
+        const QString path = dir.filePath(QStringLiteral("sample"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        const PictureRead read = ReadPictureFile(path);
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        EXPECT_EQ(read.image.size(), sample.size());
+    }
 }
 
 TEST_F(PictureImportTest, TracingPictureShowsOnTheCanvasAndReachesNoFile)
