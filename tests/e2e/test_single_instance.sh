@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One running copy per settings file, and files from the command line: a second start with a
-# text file hands it to the running copy within a second and ends; the running copy shows the
-# imported Design, and asks before a later file replaces it. A copy with a settings file of its
+# text file or a picture hands it to the running copy within a second and ends; the running copy
+# shows the imported Design, or the picture import's dialog. A copy with a settings file of its
 # own (another folder) is a program of its own: it starts, with its file imported.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -39,6 +39,17 @@ rc="$(second_start "$E2E_WORK/second.txt")"
 e2e_expect_block 1 0 0,0,0 "D, the second file"
 e2e_expect_block 0 0 255,255,255 "the space before D"
 [ "$(xdotool search --onlyvisible --name '^(デザイン)$' | wc -l)" = 1 ] || e2e_fail "an unchanged Design was asked for"
+
+# A picture, handed over as text is: the running copy shows the picture import's dialog, and
+# its OK makes the Design (of empty blocks: no character table is open to draw with).
+convert -size 24x24 xc:red "$E2E_WORK/picture.png"
+rc="$(second_start picture.png)"
+[ "$rc" = 0 ] || e2e_fail "a start with a picture did not end at once (status $rc: $(cat "$E2E_WORK/second.log"))"
+dialog="$(e2e_wait_window '画像からﾃﾞｻﾞｲﾝを作成')" || e2e_fail "the running copy showed no picture dialog"
+e2e_expect_block 1 0 0,0,0 "D, while the dialog is open"
+e2e_keys "$dialog" Return
+e2e_wait_hidden '画像からﾃﾞｻﾞｲﾝを作成' || e2e_fail "Enter did not take the picture dialog's OK"
+e2e_expect_block 1 0 255,255,255 "the picture's empty block in place of D"
 
 # Another folder, another settings file: its own program, with its file imported.
 other="$E2E_WORK/other"
