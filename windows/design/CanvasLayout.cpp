@@ -11,8 +11,17 @@ CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in)
 {
     using namespace designed;
     CanvasLayoutResult r;
-    const double maxW = RoundHalfEven(in.screenW * 0.85);
-    const double maxH = RoundHalfEven(in.screenH * 0.75);
+    const bool zoomed = in.blockWidth != kActualBlockWidth;
+    const bool given = in.availableW > 0 && in.availableH > 0;
+    const double areaLeft = given ? in.availableLeft : 0, areaTop = given ? in.availableTop : 0;
+    const double areaW = given ? in.availableW : in.screenW, areaH = given ? in.availableH : in.screenH;
+    // Around the frame: its margins, the vertical scroll bar and the window's frame across;
+    // the tool row, the horizontal scroll bar, the status line and the window's frame and
+    // menu bar down (the window sizes below, with a frame as large as this).
+    const double besideFrame = 2 * ContenaLeft + ScrollThick + RoundHalfEven(in.bw);
+    const double aroundFrame = ContenaTop + 60 + ScrollThick + InfoH + 120 + RoundHalfEven(in.bh);
+    const double maxW = zoomed ? areaW - besideFrame : RoundHalfEven(in.screenW * 0.85);
+    const double maxH = zoomed ? areaH - aroundFrame : RoundHalfEven(in.screenH * 0.75);
     const double gridW = in.xSize * in.blockWidth * in.perPixelX;
     const double gridH = in.ySize * 2 * in.blockWidth * in.perPixelY;
 
@@ -53,8 +62,13 @@ CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in)
     }
     r.windowH = (m > 2999 ? m : 3000) + ScrollThick + InfoH + 120;
     r.lineWidth = r.windowW;
-    r.windowTop = (in.screenH - r.windowH) / 2;
-    r.windowLeft = (in.screenW - r.windowW) / 2;
+    if (zoomed) {
+        r.windowTop = areaTop + (areaH - r.windowH) / 2;
+        r.windowLeft = areaLeft + (areaW - r.windowW) / 2;
+    } else {
+        r.windowTop = (in.screenH - r.windowH) / 2;
+        r.windowLeft = (in.screenW - r.windowW) / 2;
+    }
     return r;
 }
 

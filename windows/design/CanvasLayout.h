@@ -6,6 +6,9 @@ struct CanvasLayoutInput {
     int xSize = 0, ySize = 0;
     double perPixelX = 15, perPixelY = 15;
     double screenW = 0, screenH = 0; // the screen, in twips
+    // The part of the screen that windows may take (less the desktop's panels), in twips;
+    // none given: the whole screen.
+    double availableLeft = 0, availableTop = 0, availableW = 0, availableH = 0;
     double bw = 0, bh = 0;           // outer minus inner size of the window
     int blockWidth = 10;             // canvas pixels per block across; a block is twice as high
 };
@@ -32,6 +35,9 @@ constexpr double InfoLeft = 60, InfoTop = 5040, InfoW = 8355, InfoH = 300;
 constexpr double ClientW = 8490, ClientH = 5400;
 } // namespace designed
 
+// At actual size the frame may take 85 % of the screen's width and 75 % of its height and the
+// window is centred on the screen. At another zoom the window may take all of the screen's
+// available part, less its frame and its rows above and below the canvas, and is centred there.
 CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in);
 // The largest block width at which the layout needs no scroll bar: the whole Design shows.
 int FitBlockWidth(CanvasLayoutInput in);

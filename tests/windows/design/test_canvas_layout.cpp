@@ -1,6 +1,8 @@
 // The canvas layout at 15 twips per pixel on a 1024 x 768 screen.
 #include "windows/design/CanvasLayout.h"
 
+#include "model/Numbers.h"
+
 #include <gtest/gtest.h>
 
 namespace tess {
@@ -86,8 +88,11 @@ TEST(CanvasLayout, FrameAtExactlyTheLimitScrolls)
 namespace tess {
 namespace {
 
-// Fit: the largest block width at which the frame needs no scroll bar, that is the grid plus
-// 70 twips below 85 % of the screen's width and 75 % of its height.
+// Fit: the largest block width at which the frame needs no scroll bar. At actual size that is
+// the grid plus 70 twips below 85 % of the screen's width and 75 % of its height; at another
+// zoom the window may fill the screen: the frame may take all of it but the window's frame
+// (bw 90 and bh 690 twips here), the margins and the vertical scroll bar across (375 twips) and
+// the rows above and below the canvas down (1215 twips).
 TEST(CanvasLayout, FitPicksTheLargestSizeThatShowsTheWholeDesign)
 {
     const struct {
@@ -95,15 +100,18 @@ TEST(CanvasLayout, FitPicksTheLargestSizeThatShowsTheWholeDesign)
         int x, y;
         int width;
     } cases[] = {
-        // 1024 x 768: 870 x 576 pixels for the frame.
-        {1024, 768, 99, 99, 2}, // 3 x 6 would be 594 high
-        {1024, 768, 99, 10, 8}, // 10 x 20 would be 990 wide
+        // 1024 x 768: zoomed 993 x 641 pixels for the frame (at actual size 870 x 576).
+        {1024, 768, 99, 99, 3}, // 4 x 8 would be 797 high
+        {1024, 768, 99, 10, 8}, // 10 x 20 would be 995 wide
         {1024, 768, 10, 5, 40},
-        // 1600 x 1200: 1360 x 900.
-        {1600, 1200, 99, 99, 4},
-        {1600, 1200, 99, 10, 10},
+        // 1366 x 768: 1335 x 641.
+        {1366, 768, 99, 99, 3},
+        {1366, 768, 99, 10, 10}, // 15 x 30 would be 1490 wide
+        // 1600 x 1200: 1569 x 1073.
+        {1600, 1200, 99, 99, 5},
+        {1600, 1200, 99, 10, 15},
         {1600, 1200, 10, 5, 40},
-        // 3840 x 2160: 3264 x 1620.
+        // 3840 x 2160: 3809 x 2033; actual size (1620 high at most) does not fit, 8 x 16 does.
         {3840, 2160, 99, 99, 8},
         {3840, 2160, 99, 10, 30},
         {3840, 2160, 10, 5, 40},
@@ -122,7 +130,49 @@ TEST(CanvasLayout, FitPicksTheLargestSizeThatShowsTheWholeDesign)
         in.blockWidth = width;
         const CanvasLayoutResult r = LayoutCanvas(in);
         EXPECT_FALSE(r.hScrollEnabled || r.vScrollEnabled);
+        // The window it makes fits on the screen.
+        EXPECT_LE(r.windowW, in.screenW);
+        EXPECT_LE(r.windowH, in.screenH);
     }
+}
+
+// The desktop's panels: the window takes the screen's available part, not the whole screen,
+// and is centred in it; at actual size the layout stays the screen's.
+TEST(CanvasLayout, ZoomedWindowKeepsToTheAvailablePartOfTheScreen)
+{
+    CanvasLayoutInput in;
+    in.xSize = 99;
+    in.ySize = 99;
+    in.screenW = 1366 * 15.0;
+    in.screenH = 768 * 15.0;
+    in.bw = 90;
+    in.bh = 690;
+    // A panel of 60 pixels at the top leaves 708: 3 x 6 (599 high) needs 726 for the window.
+    in.availableTop = 60 * 15.0;
+    in.availableW = in.screenW;
+    in.availableH = 708 * 15.0;
+    EXPECT_EQ(FitBlockWidth(in), 2);
+    in.availableTop = 30 * 15.0;
+    in.availableH = 738 * 15.0;
+    EXPECT_EQ(FitBlockWidth(in), 3);
+    in.blockWidth = 3;
+    const CanvasLayoutResult fitted = LayoutCanvas(in);
+    EXPECT_LE(fitted.windowTop + fitted.windowH, in.availableTop + in.availableH);
+    EXPECT_DOUBLE_EQ(fitted.windowTop, in.availableTop + (in.availableH - fitted.windowH) / 2);
+    // Zoomed in, the frame scrolls and the window fills the available part exactly.
+    in.blockWidth = 20;
+    const CanvasLayoutResult big = LayoutCanvas(in);
+    EXPECT_TRUE(big.hScrollEnabled && big.vScrollEnabled);
+    EXPECT_DOUBLE_EQ(big.windowW, in.availableW);
+    EXPECT_DOUBLE_EQ(big.windowH, in.availableH);
+    EXPECT_DOUBLE_EQ(big.windowTop, in.availableTop);
+    // At actual size: 75 % of the whole screen's height, centred on it, as ever.
+    in.blockWidth = 10;
+    const CanvasLayoutResult actual = LayoutCanvas(in);
+    EXPECT_FALSE(actual.hScrollEnabled);
+    EXPECT_TRUE(actual.vScrollEnabled);
+    EXPECT_DOUBLE_EQ(actual.contenaH, RoundHalfEven(in.screenH * 0.75));
+    EXPECT_DOUBLE_EQ(actual.windowTop, (in.screenH - actual.windowH) / 2);
 }
 
 TEST(CanvasLayout, ZoomScalesTheGridButNotTheMargin)
