@@ -83,4 +83,11 @@ int FitBlockWidth(CanvasLayoutInput in)
     return kZoomWidths[0];
 }
 
+double KeptInside(double start, double length, double areaStart, double areaLength)
+{
+    if (start + length > areaStart + areaLength)
+        start = areaStart + areaLength - length;
+    return start < areaStart ? areaStart : start;
+}
+
 } // namespace tess

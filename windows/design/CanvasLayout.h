@@ -41,5 +41,8 @@ constexpr double ClientW = 8490, ClientH = 5400;
 CanvasLayoutResult LayoutCanvas(const CanvasLayoutInput &in);
 // The largest block width at which the layout needs no scroll bar: the whole Design shows.
 int FitBlockWidth(CanvasLayoutInput in);
+// A window's left (or top) edge moved as little as it takes for the window to lie inside the
+// area along that axis; at the area's start when the window is longer than the area.
+double KeptInside(double start, double length, double areaStart, double areaLength);
 
 } // namespace tess

@@ -347,6 +347,11 @@ CanvasLayoutInput DesignWindow::Private::layoutInput() const
     const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
     in.screenW = t().fromPxX(screenPx.width());
     in.screenH = t().fromPxY(screenPx.height());
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenPx);
+    in.availableLeft = t().fromPxX(area.x());
+    in.availableTop = t().fromPxY(area.y());
+    in.availableW = t().fromPxX(area.width());
+    in.availableH = t().fromPxY(area.height());
     const QSize extra = FrameExtra(w);
     const int menuHeight = w->menuBar()->sizeHint().height();
     in.bw = t().fromPxX(extra.width());
@@ -394,8 +399,14 @@ void DesignWindow::Private::placeCanvas(bool centre)
     const QSize clientPx(t().toPxX(r.windowW - RoundHalfEven(in.bw)), t().toPxY(r.windowH - RoundHalfEven(in.bh)));
     tools.client->setFixedSize(clientPx);
     w->setFixedSize(clientPx.width(), clientPx.height() + menuHeight);
-    if (centre)
+    if (centre) {
         w->move(t().toPxX(r.windowLeft), t().toPxY(r.windowTop));
+    } else {
+        // A zoom that grows the window keeps it on the screen's available part.
+        const QPoint at = w->pos();
+        w->move(t().toPxX(KeptInside(t().fromPxX(at.x()), r.windowW, in.availableLeft, in.availableW)),
+                t().toPxY(KeptInside(t().fromPxY(at.y()), r.windowH, in.availableTop, in.availableH)));
+    }
 }
 
 void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, bool remember)
@@ -406,9 +417,10 @@ void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, boo
         // What lies on the canvas keeps its model place: taken before, put back after.
         const QPoint label = canvas.Picture1->toModel(QPointF(canvas.lblText->pos())).toPoint();
         const QPointF labelSize = canvas.Picture1->toModel(QPointF(canvas.lblText->width() + 1, canvas.lblText->height() + 1));
-        QPointF held;
-        if (anchor)
-            held = canvas.Picture1->toModel(QPointF(canvas.Picture1->mapFrom(canvas.Contena, *anchor)));
+        // The model point under the pointer, or else in the middle of the frame, stays there.
+        const auto middle = [this] { return QPoint(canvas.Contena->width() / 2, canvas.Contena->height() / 2); };
+        const QPointF held =
+            canvas.Picture1->toModel(QPointF(canvas.Picture1->mapFrom(canvas.Contena, anchor.value_or(middle()))));
         canvas.Picture1->setBlockWidth(width);
         if (canvas.laidOut)
             placeCanvas(false);
@@ -419,11 +431,15 @@ void DesignWindow::Private::setZoom(int width, std::optional<QPoint> anchor, boo
         placeMarkers();
         const QPoint size = canvas.Picture1->toView(labelSize);
         canvas.lblText->setGeometry(QRect(canvas.Picture1->toView(QPointF(label)), QSize(size.x() - 1, size.y() - 1)));
-        if (anchor && canvas.laidOut) {
-            // Scroll so that the model point under the pointer is under it again.
-            const QPoint view = canvas.Picture1->toView(held);
-            canvas.HScroll1->setValue(RoundHalfEven(t().fromPxX(view.x() - anchor->x())));
-            canvas.VScroll1->setValue(RoundHalfEven(t().fromPxY(view.y() - anchor->y())));
+        if (canvas.laidOut) {
+            // A frame that shows the whole canvas this way does not scroll (its bar may keep
+            // the range of an earlier size).
+            const CanvasLayoutResult now = LayoutCanvas(layoutInput());
+            const QPoint view = canvas.Picture1->toView(held), to = anchor.value_or(middle());
+            if (now.hScrollEnabled)
+                canvas.HScroll1->setValue(RoundHalfEven(t().fromPxX(view.x() - to.x())));
+            if (now.vScrollEnabled)
+                canvas.VScroll1->setValue(RoundHalfEven(t().fromPxY(view.y() - to.y())));
         }
         emit canvas.Picture1->zoomChanged();
     }

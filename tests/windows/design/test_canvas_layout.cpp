@@ -175,6 +175,22 @@ TEST(CanvasLayout, ZoomedWindowKeepsToTheAvailablePartOfTheScreen)
     EXPECT_DOUBLE_EQ(actual.windowTop, (in.screenH - actual.windowH) / 2);
 }
 
+// A grown window is moved back onto the available part as little as it takes.
+TEST(CanvasLayout, WindowIsKeptInsideTheArea)
+{
+    const struct {
+        double start, length, areaStart, areaLength, kept;
+    } cases[] = {
+        {100, 500, 0, 1000, 100}, // inside: stays
+        {700, 500, 0, 1000, 500}, // past the far end: back by the overlap
+        {-50, 500, 0, 1000, 0},   // before the start
+        {30, 500, 60, 1000, 60},  // a panel at the start
+        {300, 1200, 0, 1000, 0},  // longer than the area: at its start
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(KeptInside(c.start, c.length, c.areaStart, c.areaLength), c.kept) << c.start << " " << c.length;
+}
+
 TEST(CanvasLayout, ZoomScalesTheGridButNotTheMargin)
 {
     CanvasLayoutInput in;

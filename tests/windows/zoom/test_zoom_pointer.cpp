@@ -465,6 +465,35 @@ TEST_F(Zoomed, CtrlWheelKeepsTheBlockUnderThePointer)
     EXPECT_EQ(blockUnder(), before);
 }
 
+// The zoom commands keep the block in the middle of the frame in the middle; Fit, which
+// shows the whole Design, leaves nothing scrolled.
+TEST_F(Zoomed, ZoomCommandsKeepTheMiddleOfTheFrame)
+{
+    open(kActualBlockWidth, 99, 99);
+    QScrollBar *h = window->horizontalScroll(), *v = window->verticalScroll();
+    h->setValue(3000);
+    v->setValue(6000);
+    QWidget *frame = canvas()->parentWidget();
+    const auto blockInMiddle = [&] {
+        const QPoint middle(frame->width() / 2, frame->height() / 2);
+        const QPointF model = canvas()->toModel(QPointF(canvas()->mapFrom(frame, middle)));
+        return QPoint(PixelToCol(model.x()), PixelToRow(model.y()));
+    };
+    const QPoint before = blockInMiddle();
+    ASSERT_GT(before.x(), 0);
+    ASSERT_GT(before.y(), 0);
+    for (const auto &[item, width] : {std::pair{"menuZoomIn", 15}, std::pair{"menuZoomIn", 20}, std::pair{"menuZoomOut", 15},
+                                      std::pair{"menuActualSize", 10}, std::pair{"menuZoomIn", 15}}) {
+        action(item)->trigger();
+        ASSERT_EQ(canvas()->blockWidth(), width);
+        EXPECT_EQ(blockInMiddle(), before) << item << " to " << width;
+    }
+    action("menuFit")->trigger();
+    ASSERT_LT(canvas()->blockWidth(), 10);
+    EXPECT_EQ(canvas()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(frame->rect().contains(canvas()->geometry()));
+}
+
 // Items on the canvas keep their blocks over a change of zoom.
 TEST_F(Zoomed, SelectionAndLabelFollowTheZoom)
 {
