@@ -1,27 +1,12 @@
 // Access keys: within each window, in either language, no two visible and enabled controls or
 // menu titles share one. The windows are the real ones, wired as the program wires them.
-#include "model/CanvasMode.h"
-#include "storage/Paths.h"
-#include "storage/Settings.h"
-#include "tests/support/RecordingHelp.h"
-#include "tests/support/ScriptedMessages.h"
-#include "windows/common/Session.h"
-#include "windows/design/DesignFiles.h"
-#include "windows/design/DesignWindow.h"
-#include "windows/design/Install.h"
-#include "windows/palettes/Install.h"
-#include "windows/parts/Install.h"
-#include "windows/transmission/Install.h"
-#include "windows/viewer/Install.h"
-#include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/TextFileDialog.h"
+#include "EveryWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,58 +43,14 @@ QStringList SharedKeys(QWidget *window, int &keys)
     return shared;
 }
 
-class AccessKeys : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        session.messages = &messages;
-        session.help = &help;
-        session.modes.LanguageMode = GetParam() ? kJapanese : kEnglish;
-        SetProgramPaths(session.paths, dir.path(), dir.path());
-        ASSERT_TRUE(CreateDataFolders(session.paths).isEmpty());
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
-        InstallTransmission(session, mode);
-        InstallViewer(session);
-    }
-    void TearDown() override { session.registry.discardAll(); }
-
-    DesignWindow &designWindow()
-    {
-        session.hooks.showDesignWindow();
-        return *FindDesignWindow(session);
-    }
-
-    QTemporaryDir dir;
-    ScriptedMessages messages;
-    RecordingHelp help;
-    Session session;
-    CanvasMode mode;
-};
+using AccessKeys = EveryWindow;
 
 TEST_P(AccessKeys, NoTwoControlsOfAWindowShareOne)
 {
-    const std::pair<const char *, std::function<void()>> openers[] = {
-        {"design window", [&] { designWindow(); }},
-        {"design files", [&] { OpenDesignFileCommand(session, designWindow()); }},
-        {"design files (save)", [&] { SaveDesignFileCommand(session, designWindow()); }},
-        {"character table", [&] { session.hooks.openCharacterTable(); }},
-        {"character tables", [&] { session.hooks.openCharTableDialogFromButton(); }},
-        {"line table", [&] { session.hooks.openLineTable(); }},
-        {"character map", [&] { session.hooks.openCharMap(); }},
-        {"viewer", [&] { session.hooks.showViewer(); }},
-        {"text files", [&] { OpenForReading(session); }},
-        {"text files (save)", [&] { OpenForSaving(session); }},
-        {"find and replace", [&] { session.hooks.showViewer(); ShowReplace(session); }},
-        {"parts list", [&] { session.hooks.openPartsList(true); }},
-        {"parts list (save)", [&] { session.hooks.openPartsListForSave(); }},
-        {"text input", [&] { session.hooks.openTextInput(true); }},
-    };
     int keys = 0;
-    for (const auto &[what, open] : openers) {
+    for (const auto &[what, open] : openers()) {
         open();
+        ASSERT_EQ(session.modes.LanguageMode.toStdString(), language().toStdString()) << what; // the windows were in the mode looked at
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible()) {
@@ -119,7 +60,7 @@ TEST_P(AccessKeys, NoTwoControlsOfAWindowShareOne)
                                               << shared.join(u'\n').toStdString();
             }
         EXPECT_GT(windows, 0) << what << " showed no window";
-        session.registry.discardAll();
+        closeAll();
     }
     // The windows were looked at with their keys (the design window's menus alone have many).
     EXPECT_GT(keys, 20);
