@@ -56,6 +56,8 @@ StartWindow::StartWindow(Session &session, const QString &programFolder, const U
     Image1->setPixmap(QPixmap::fromImage(ArtworkPixels("start-picture.png")));
     Image1->setScaledContents(true);
     PlaceTwips(Image1, t, 680, 2160, 1920, 1560);
+    Image1->setAccessibleName(session_.modes.japanese() ? QStringLiteral("デザインウィンドウを開く")
+                                                        : QStringLiteral("Open the design window"));
 
     Label1 = new PressLabel(sink, this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -59,6 +59,10 @@ FileDialogFlow::FileDialogFlow(Session &session, QWidget *dialog, FileList *list
     for (QPushButton *button : dialog_->findChildren<QPushButton *>())
         button->setAutoDefault(true);
     connect(list_, &FileList::nameChosen, nameBox_, &QLineEdit::setText);
+    // Their captions stay English; a screen reader speaks the language mode.
+    const bool ja = session_.modes.japanese();
+    list_->setAccessibleName(ja ? QStringLiteral("ファイルの一覧") : QStringLiteral("Files"));
+    nameBox_->setAccessibleName(ja ? QStringLiteral("ファイル名") : QStringLiteral("File name"));
     connect(nameBox_, &QLineEdit::returnPressed, this, &FileDialogFlow::pressDefault);
     nameBox_->installEventFilter(this);
     list_->installEventFilter(this);

@@ -57,6 +57,7 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     txtTopic = new QTextBrowser(this);
     txtTopic->setObjectName(QStringLiteral("txtTopic"));
     txtTopic->setOpenLinks(false);
+    txtTopic->setAccessibleName(tr2("トピック", "Topic"));
 
     indexPage_ = new QWidget(this);
     lblKeyword = new QLabel(tr2("キーワード(&W):", "Key&word:"), indexPage_);
@@ -66,6 +67,7 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     lblKeyword->setBuddy(txtKeyword);
     lstKeywords = new QListWidget(indexPage_);
     lstKeywords->setObjectName(QStringLiteral("lstKeywords"));
+    lstKeywords->setAccessibleName(tr2("キーワードの一覧", "Keywords"));
     cmdShow = MakeButton(indexPage_, "cmdShow", tr2("表示(&D)", "&Display"));
     auto *indexLayout = new QVBoxLayout(indexPage_);
     indexLayout->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +85,7 @@ HelpViewer::HelpViewer(const QString &documentPath, bool japanese, QWidget *pare
     lblSearch->setBuddy(txtSearch);
     lstFound = new QListWidget(searchPage_);
     lstFound->setObjectName(QStringLiteral("lstFound"));
+    lstFound->setAccessibleName(tr2("見つかったトピック", "Topics found"));
     lblFound = new QLabel(searchPage_);
     lblFound->setObjectName(QStringLiteral("lblFound"));
     auto *searchLayout = new QVBoxLayout(searchPage_);

@@ -63,6 +63,7 @@ void CanvasWidget::resetImage(const QSize &size, bool blank)
     scaledWhole_ = true;
     resize(image_.size());
     update();
+    nameForScreenReader(); // a new image is a new Design or a new size
 }
 
 void WriteBlockPicture(QImage &image, int xSize, int ySize, const Block *blocks, size_t count, QRgb grey)
@@ -246,6 +247,29 @@ void CanvasWidget::setGlyphs(const Design *design, bool show)
     design_ = design;
     showGlyphs_ = show;
     update();
+    nameForScreenReader();
+}
+
+void CanvasWidget::setJapanese(bool japanese)
+{
+    japanese_ = japanese;
+    nameForScreenReader();
+}
+
+void CanvasWidget::nameForScreenReader()
+{
+    const bool ja = japanese_;
+    QString name = ja ? QStringLiteral("キャンバス") : QStringLiteral("Canvas");
+    if (design_ && design_->exists())
+        name += QStringLiteral(": %1 × %2 ").arg(design_->XSize).arg(design_->YSize) +
+                (ja ? QStringLiteral("ブロック") : QStringLiteral("blocks"));
+    setAccessibleName(name);
+    setAccessibleDescription(ja ? QStringLiteral("クリックで、選んでいる文字を描きます")
+                                : QStringLiteral("Click to draw with the chosen character"));
+    for (CheckMarker *m : findChildren<CheckMarker *>(Qt::FindDirectChildrenOnly)) {
+        m->setAccessibleName(ja ? QStringLiteral("離れた全角文字の印") : QStringLiteral("Marker of a broken full-width pair"));
+        m->setAccessibleDescription(ja ? QStringLiteral("クリックで消えます") : QStringLiteral("Click to hide"));
+    }
 }
 
 QPointF CanvasWidget::toModel(const QPointF &view) const

@@ -78,6 +78,9 @@ public:
     // The Design whose glyphs Show Characters draws, and whether it does.
     void setGlyphs(const Design *design, bool show);
     bool showsGlyphs() const { return showGlyphs_; }
+    // The language of the names a screen reader gives the canvas (with the Design's size)
+    // and its check markers.
+    void setJapanese(bool japanese);
     // Bytes of the pictures the canvas holds (its image, the kept picture below actual size
     // and the scratch of a zoomed repaint).
     qsizetype pictureBytes() const { return image_.sizeInBytes() + scaled_.sizeInBytes() + scratch_.sizeInBytes(); }
@@ -116,6 +119,7 @@ private:
     void updateModel(const QRect &model);
     // The kept picture at this zoom, written again wherever the image changed since.
     const QImage &scaledPicture();
+    void nameForScreenReader();
 
     QImage image_;
     QImage scratch_; // the exposed part at another zoom; never more than one repaint's area
@@ -125,6 +129,7 @@ private:
     int blockWidth_ = kActualBlockWidth;
     const Design *design_ = nullptr;
     bool showGlyphs_ = false;
+    bool japanese_ = true;
     QRect pending_;        // painted since the last grid
     bool gridWhole_ = false; // true while the grid stands everywhere outside pending_
 };

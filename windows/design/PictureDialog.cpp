@@ -246,6 +246,8 @@ void PictureDialog::caption()
     picSource->setAccessibleName(ja ? QStringLiteral("元の画像 (ドラッグで範囲を選択)")
                                     : QStringLiteral("Picture (drag to crop)"));
     picPreview->setAccessibleName(ja ? QStringLiteral("プレビュー") : QStringLiteral("Preview"));
+    findChild<QWidget *>(QStringLiteral("Contena"))->setAccessibleName(picPreview->accessibleName());
+    lstChars->setAccessibleName(ja ? QStringLiteral("使う文字") : QStringLiteral("Characters to use"));
 }
 
 void PictureDialog::fillCandidateList()

@@ -35,6 +35,7 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
         lstRows->addItem(QStringLiteral("%1  (%2)").arg(r.name, range));
     }
     lstRows->setMinimumWidth(220);
+    lstRows->setAccessibleName(ja ? QStringLiteral("JIS の区") : QStringLiteral("JIS rows"));
 
     tblChars = new QTableWidget(this);
     tblChars->setObjectName(QStringLiteral("tblChars"));
@@ -49,11 +50,15 @@ CharMapWindow::CharMapWindow(Palettes &palettes, QWidget *parent) : QWidget(pare
     for (int c = 0; c < kColumns; ++c)
         columns << QString::number(c, 16).toUpper();
     tblChars->setHorizontalHeaderLabels(columns);
+    tblChars->setAccessibleName(ja ? QStringLiteral("文字") : QStringLiteral("Characters"));
+    tblChars->setAccessibleDescription(ja ? QStringLiteral("クリックした文字をコピーします") : QStringLiteral("Click a character to copy it"));
 
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(ja ? QStringLiteral("文字または 16 進コード (例 82A0)")
                                      : QStringLiteral("Character or hex code (e.g. 82A0)"));
+    txtSearch->setAccessibleName(ja ? QStringLiteral("探す文字") : QStringLiteral("Character to find"));
+    txtSearch->setAccessibleDescription(txtSearch->placeholderText());
     cmdSearch = new QPushButton(ja ? QStringLiteral("検索") : QStringLiteral("&Find"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     lblInfo = new QLabel(this);

@@ -118,6 +118,7 @@ CharTableWindow::CharTableWindow(Palettes &palettes, QWidget *parent)
     Command2 = new QPushButton(QStringLiteral("?"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(DesignFont(kArial, 9, true));
+    Command2->setAccessibleName(ja ? QStringLiteral("ヘルプ") : QStringLiteral("Help"));
     PlaceTwips(Command2, t, 720, 5955, 255, 300);
     connect(Command2, &QPushButton::clicked, this, &CharTableWindow::help);
 

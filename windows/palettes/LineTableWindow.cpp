@@ -64,6 +64,7 @@ LineTableWindow::LineTableWindow(Palettes &palettes, QWidget *parent)
     setWindowTitle(p_.session.modes.japanese() ? QStringLiteral("罫線表") : QStringLiteral("Line Table"));
 
     const QFont font = DesignFont(kMsGothic, 12);
+    const bool ja = p_.session.modes.japanese();
     for (const LineEntry &e : LineEntries()) {
         auto *label = new ClickLabel(this);
         label->setObjectName(QStringLiteral("Label%1_%2").arg(e.array).arg(e.index));
@@ -78,6 +79,10 @@ LineTableWindow::LineTableWindow(Palettes &palettes, QWidget *parent)
         pal.setColor(QPalette::WindowText, QColorOf(e.colour));
         label->setPalette(pal);
         PlaceTwips(label, t, e.left, e.top, 270, 270);
+        // The blank entry erases, as the Character Table's top slot does.
+        label->setAccessibleName(glyph.trimmed().isEmpty() ? (ja ? QStringLiteral("消去") : QStringLiteral("Erase"))
+                                                           : (ja ? QStringLiteral("罫線表: ") : QStringLiteral("Line Table: ")) + glyph);
+        label->setAccessibleDescription(ja ? QStringLiteral("クリックで選びます") : QStringLiteral("Click to choose"));
         const Colour colour = e.colour;
         connect(label, &ClickLabel::clicked, this, [this, glyph, colour] { p_.choose(glyph, colour); });
         labels_.push_back(label);

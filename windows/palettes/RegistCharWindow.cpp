@@ -1,6 +1,7 @@
 #include "windows/palettes/RegistCharWindow.h"
 
 #include "model/Cp932.h"
+#include "windows/common/ColourNames.h"
 #include "windows/common/Colours.h"
 #include "windows/common/Fonts.h"
 #include "windows/common/HelpKey.h"
@@ -44,6 +45,7 @@ RegistCharWindow::RegistCharWindow(Palettes &palettes, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(DesignFont(kMsGothic, 12));
     PlaceTwips(Text1, t, 1320, 120, 395, 375);
+    Text1->setAccessibleName(ja ? QStringLiteral("登録する文字") : QStringLiteral("Character to register"));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -70,6 +72,8 @@ RegistCharWindow::RegistCharWindow(Palettes &palettes, QWidget *parent)
     PlaceTwips(Image1, t, 4200, 30, 630, 555);
     Image1->setPixmap(DrawCharMapPicture(Image1->size()));
     Image1->setToolTip(ja ? QStringLiteral("ダブルクリックで文字一覧を開きます") : QStringLiteral("Double-click for the character map"));
+    Image1->setAccessibleName(ja ? QStringLiteral("文字一覧") : QStringLiteral("Character map"));
+    Image1->setAccessibleDescription(Image1->toolTip());
     connect(Image1, &ClickLabel::doubleClicked, this, [this] { p_.showCharMap(); });
 
     // Outside a dialog Qt has no default or cancel button: Enter and Esc are ours.
@@ -90,6 +94,8 @@ void RegistCharWindow::setSwatch(Colour colour)
     QPalette pal = Label2->palette();
     pal.setColor(QPalette::Window, QColorOf(colour));
     Label2->setPalette(pal);
+    const bool ja = p_.session.modes.japanese();
+    Label2->setAccessibleName((ja ? QStringLiteral("色: ") : QStringLiteral("Colour: ")) + ColourName(colour, ja));
 }
 
 void RegistCharWindow::registerText()

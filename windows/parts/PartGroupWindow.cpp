@@ -58,6 +58,7 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
         box->setFont(DesignFont(kMsGothic, 11.25));
         PlaceTwips(box, t, 360, 120 + 360 * i, 3735, 330);
         box->setText(names[size_t(i)]);
+        box->setAccessibleName((ja ? QStringLiteral("グループ %1") : QStringLiteral("Group %1")).arg(i + 1));
         LimitTyping(box);
         box->installEventFilter(this);
         Text1[size_t(i)] = box;

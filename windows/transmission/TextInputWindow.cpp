@@ -87,6 +87,8 @@ TextInputWindow::TextInputWindow(Session &session, TextTransmission &transmissio
 
     const bool ja = s_.modes.japanese();
     setWindowTitle(ja ? QStringLiteral("入力用テキストの編集") : QStringLiteral("Edit Text for Input"));
+    Text1->setAccessibleName(ja ? QStringLiteral("転送するテキスト") : QStringLiteral("Text to transmit"));
+    Command4->setAccessibleName(ja ? QStringLiteral("ヘルプ") : QStringLiteral("Help"));
     if (ja) {
         Command2->setText(QStringLiteral("ﾃｷｽﾄ転 送(&T)"));
         Command3->setText(QStringLiteral("クリア"));

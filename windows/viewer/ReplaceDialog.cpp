@@ -88,6 +88,7 @@ void ReplaceDialog::buildControls()
     Check2->setChecked(true);
     PlaceTwips(Check2, t, 3720, 840, 855, 255);
     button(Command5, "Command5", QStringLiteral("?"), 5040, 840, 375, 255, arial);
+    Command5->setAccessibleName(session_.modes.japanese() ? QStringLiteral("ヘルプ") : QStringLiteral("Help"));
 
     const QFont gothic = DesignFont(kMsGothic, 9);
     button(Command1, "Command1", QStringLiteral("次を検索(&F)"), 120, 1200, 1335, 330, gothic);

@@ -228,8 +228,22 @@ void TextViewerWindow::load()
         setWindowTitle(QStringLiteral("Text File Viewer"));
     // "&Top" and the Font menu share T in both languages; the menu keeps it.
     YieldAccessKeysToMenus(menuBar(), {Check1});
+    nameForScreenReader();
     updateRuler();
     updateMode(false);
+}
+
+void TextViewerWindow::nameForScreenReader()
+{
+    const bool ja = session_.modes.japanese();
+    Text1->setAccessibleName(ja ? QStringLiteral("テキスト") : QStringLiteral("Text"));
+    // Its caption stays English, and a combo box alone is named by its value.
+    Combo2->setAccessibleName(ja ? QStringLiteral("フォントサイズ") : QStringLiteral("Font size"));
+    lblRuler->setAccessibleDescription(ja ? QStringLiteral("カーソルの行と桁、その行のバイト数")
+                                          : QStringLiteral("The cursor's line and column, and the bytes of its line"));
+    if (QWidget *marks = Text1->findChild<QWidget *>(QStringLiteral("picMarks")))
+        marks->setAccessibleName(ja ? QStringLiteral("長さが1行目と違う行の印")
+                                    : QStringLiteral("Marks of lines not as long as the first"));
 }
 
 void TextViewerWindow::updateRuler()

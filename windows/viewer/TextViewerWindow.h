@@ -74,6 +74,7 @@ private:
     void fitOuterSize();
     void fitFrameOnce();
     void setJapaneseCaptions();
+    void nameForScreenReader();
     void layoutClient();
     void writeSettings();
     void openReplace();
