@@ -275,6 +275,7 @@ void DesignWindow::Private::switchLanguage(bool japanese)
             button->setShortcut(QKeySequence());
     }
     w->setWindowTitle(japanese ? QStringLiteral("デザイン") : QStringLiteral("Design"));
+    nameForScreenReader();
 }
 
 void DesignWindow::Private::toggleAutoClose()

@@ -129,7 +129,10 @@ struct DesignWindow::Private {
         tools.Label2->setText(glyph);
         tools.shownColour = colour;
         designwindow::SetBack(tools.Label1, colour);
+        nameBoxes();
     }
+    void nameForScreenReader(); // in the language mode
+    void nameBoxes();
 
     // --- canvas
     void paint(const Paints &paints) { canvas.Picture1->paintBlocks(paints); }

@@ -1,6 +1,7 @@
 #include "PalettesFixture.h"
 
 #include "model/Cp932.h"
+#include "windows/common/ColourNames.h"
 #include "windows/common/Window.h"
 #include "windows/palettes/LineTableWindow.h"
 
@@ -154,6 +155,25 @@ TEST_F(PalettesTest, SlotsAreNamedForAScreenReaderInTheLanguageMode)
         }
         messages.clear();
         session.hooks.closePalettes();
+    }
+}
+
+// A screen reader says a palette colour by a name of its own, never as a code, and no two
+// colours of the tables by the same name.
+TEST(PaletteColours, EachHasANameOfItsOwnInBothLanguages)
+{
+    std::set<Colour> colours;
+    for (const SlotLayout &r : kSlotRows)
+        colours.insert(r.colour);
+    for (const LineEntry &e : LineEntries())
+        colours.insert(e.colour);
+    for (const bool ja : {true, false}) {
+        std::set<QString> names;
+        for (const Colour c : colours) {
+            const QString name = ColourName(c, ja);
+            EXPECT_FALSE(name.startsWith(u'#')) << std::hex << c << " " << ja;
+            EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+        }
     }
 }
 
