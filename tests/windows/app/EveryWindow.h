@@ -26,7 +26,9 @@
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,26 @@ protected:
             {"text input", [&] { session.hooks.openTextInput(true); }},
             {"help", [&] { showOwn(new HelpViewer(QStringLiteral(TESS_HELP_DOCUMENT), GetParam())); }},
         };
+    }
+
+    // Opens each window as openers() does and shows look every window then on the screen
+    // (what: the opener), in the language mode of the test; closes them again after each.
+    void forEachWindow(const std::function<void(const char *what, QWidget *window)> &look)
+    {
+        for (const auto &[what, open] : openers()) {
+            open();
+            // The design window's load takes the mode from the settings file, and every window
+            // opened after it has it from there.
+            ASSERT_EQ(session.modes.LanguageMode.toStdString(), language().toStdString()) << what;
+            int windows = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !qobject_cast<QMenu *>(w)) {
+                    ++windows;
+                    look(what, w);
+                }
+            EXPECT_GT(windows, 0) << what << " showed no window";
+            closeAll();
+        }
     }
 
     QTemporaryDir dir;

@@ -3,14 +3,11 @@
 #include "EveryWindow.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tess {
 namespace {
@@ -48,20 +45,11 @@ using AccessKeys = EveryWindow;
 TEST_P(AccessKeys, NoTwoControlsOfAWindowShareOne)
 {
     int keys = 0;
-    for (const auto &[what, open] : openers()) {
-        open();
-        ASSERT_EQ(session.modes.LanguageMode.toStdString(), language().toStdString()) << what; // the windows were in the mode looked at
-        int windows = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                ++windows;
-                const QStringList shared = SharedKeys(w, keys);
-                EXPECT_TRUE(shared.isEmpty()) << what << ": " << w->objectName().toStdString() << "\n"
-                                              << shared.join(u'\n').toStdString();
-            }
-        EXPECT_GT(windows, 0) << what << " showed no window";
-        closeAll();
-    }
+    forEachWindow([&](const char *what, QWidget *w) {
+        const QStringList shared = SharedKeys(w, keys);
+        EXPECT_TRUE(shared.isEmpty()) << what << ": " << w->objectName().toStdString() << "\n"
+                                      << shared.join(u'\n').toStdString();
+    });
     // The windows were looked at with their keys (the design window's menus alone have many).
     EXPECT_GT(keys, 20);
 }

@@ -10,10 +10,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QAccessible>
-#include <QApplication>
-#include <QMenu>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +24,9 @@ namespace {
 // own widgets that act on the mouse.
 bool TakesClicks(QWidget *w)
 {
-    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<ClickLabel *>(w) || qobject_cast<PressLabel *>(w) ||
-           qobject_cast<CheckMarker *>(w) || qobject_cast<CanvasWidget *>(w) || qobject_cast<PictureCropView *>(w) ||
-           qobject_cast<PartPreview *>(w);
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<ClickLabel *>(w) ||
+           qobject_cast<PressLabel *>(w) || qobject_cast<CheckMarker *>(w) || qobject_cast<CanvasWidget *>(w) ||
+           qobject_cast<PictureCropView *>(w) || qobject_cast<PartPreview *>(w);
 }
 
 // A part of one of Qt's composite controls (a table's corner button, a spin box's text, a
@@ -83,20 +81,11 @@ using AccessibleNames = EveryWindow;
 TEST_P(AccessibleNames, EveryControlOfEveryWindowHasOne)
 {
     int controls = 0;
-    for (const auto &[what, open] : openers()) {
-        open();
-        ASSERT_EQ(session.modes.LanguageMode.toStdString(), language().toStdString()) << what; // the windows were in the mode looked at
-        int windows = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<QMenu *>(w)) {
-                ++windows;
-                const QStringList unnamed = Unnamed(w, GetParam(), controls);
-                EXPECT_TRUE(unnamed.isEmpty()) << what << ": " << w->objectName().toStdString() << "\n"
-                                               << unnamed.join(u'\n').toStdString();
-            }
-        EXPECT_GT(windows, 0) << what << " showed no window";
-        closeAll();
-    }
+    forEachWindow([&](const char *what, QWidget *w) {
+        const QStringList unnamed = Unnamed(w, GetParam(), controls);
+        EXPECT_TRUE(unnamed.isEmpty()) << what << ": " << w->objectName().toStdString() << "\n"
+                                       << unnamed.join(u'\n').toStdString();
+    });
     // The walk met the controls (the Character Table alone has dozens).
     EXPECT_GT(controls, 100);
 }
