@@ -24,6 +24,7 @@ PartPreview::PartPreview(Session &session, DesignWindow &window, QWidget *canvas
 {
     setObjectName(QString::fromLatin1(kName));
     setAutoFillBackground(false);
+    nameForScreenReader();
     hide();
     move(0, 0);
     if (auto *c = qobject_cast<CanvasWidget *>(canvas)) {
@@ -65,8 +66,17 @@ PartPreview *PartPreview::of(Session &session, DesignWindow &window)
     return new PartPreview(session, window, canvas);
 }
 
+void PartPreview::nameForScreenReader()
+{
+    const bool ja = s_.modes.japanese();
+    setAccessibleName(ja ? QStringLiteral("配置するパーツ") : QStringLiteral("Part to place"));
+    setAccessibleDescription(ja ? QStringLiteral("ドラッグで動かし、ダブルクリックで置きます。右ボタンで取り消します")
+                                : QStringLiteral("Drag to move, double-click to place, right button to cancel"));
+}
+
 void PartPreview::showPart(const PartState &part)
 {
+    nameForScreenReader(); // the language may have changed since the last part
     part_ = part;
     const int w = part.PartWidth, h = part.PartHeight;
     picture_ = QImage(w * kBlockW + 1, h * kBlockH + 1, QImage::Format_RGB32);

@@ -37,6 +37,7 @@ protected:
 private:
     PartPreview(Session &session, DesignWindow &window, QWidget *canvas);
     void cancel();
+    void nameForScreenReader();
     CanvasWidget *canvas() const;
     // The top-left corner in the canvas's model pixels.
     QPoint modelPos() const;

@@ -21,6 +21,7 @@
 #include "windows/palettes/Palettes.h"
 #include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"
+#include "windows/parts/PartPreview.h"
 #include "windows/transmission/Install.h"
 #include "windows/viewer/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
@@ -95,6 +96,7 @@ protected:
                  w.findChild<QLineEdit *>("txtY")->setText(QStringLiteral("4"));
                  w.findChild<QPushButton *>("Command2")->click();
              }},
+            {"design window (a part to place)", [&] { PartPreview::of(session, designWindow()); }},
             {"design files", [&] { OpenDesignFileCommand(session, designWindow()); }},
             {"design files (save)", [&] { SaveDesignFileCommand(session, designWindow()); }},
             {"picture import", [&] { showOwn(new PictureDialog(session, SmallPicture(), 40, [](const Design &d) { return BlockImage(d); }, nullptr)); }},
