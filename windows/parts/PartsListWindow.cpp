@@ -43,7 +43,9 @@ PartsListWindow::PartsListWindow(Session &session, QWidget *parent) : QWidget(pa
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     PlaceTwips(Combo1, t, 1560, 60, 3855, 345);
-    Combo1->setAccessibleName(s_.modes.japanese() ? QStringLiteral("パーツグループ") : QStringLiteral("Parts group"));
+    Label5->setBuddy(Combo1); // labels the list for a screen reader, which names it by its value
+    Combo1->setAccessibleName(s_.modes.japanese() ? QStringLiteral("パーツグループ")
+                                                  : QStringLiteral("Parts group"));
     Command1 = MakeButton(this, "Command1", QStringLiteral("&Make Group"));
     PlaceTwips(Command1, t, 5520, 60, 1335, 345);
     File1 = new FileList(this);

@@ -237,7 +237,9 @@ void TextViewerWindow::nameForScreenReader()
 {
     const bool ja = session_.modes.japanese();
     Text1->setAccessibleName(ja ? QStringLiteral("テキスト") : QStringLiteral("Text"));
-    // Its caption stays English, and a combo box alone is named by its value.
+    // A combo box is named by its value where it has one, and labelled by its buddy; the
+    // name is for the empty box and the caption stays English.
+    Label1->setBuddy(Combo2);
     Combo2->setAccessibleName(ja ? QStringLiteral("フォントサイズ") : QStringLiteral("Font size"));
     lblRuler->setAccessibleDescription(ja ? QStringLiteral("カーソルの行と桁、その行のバイト数")
                                           : QStringLiteral("The cursor's line and column, and the bytes of its line"));

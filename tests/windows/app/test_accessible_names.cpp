@@ -50,6 +50,14 @@ QString AccessibleName(QWidget *w)
     return a ? a->text(QAccessible::Name).trimmed() : QString();
 }
 
+// Where Qt names a combo box by its value (on Linux), a screen reader finds what it is for
+// through the label it is the buddy of.
+bool Labelled(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a && !a->relations(QAccessible::Label).isEmpty();
+}
+
 bool HasJapanese(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -59,7 +67,8 @@ bool HasJapanese(const QString &text)
 
 // "objectName (class)" of every control of window, shown or not, that a screen reader
 // cannot name: it has no name, or one of signs alone ("?"), or one given in Japanese
-// while the language mode is English (captions are as shown).
+// while the language mode is English (captions are as shown), or it is a combo box that no
+// label labels.
 QStringList Unnamed(QWidget *window, bool japanese, int &controls)
 {
     QStringList unnamed;
@@ -69,7 +78,8 @@ QStringList Unnamed(QWidget *window, bool japanese, int &controls)
         ++controls;
         const QString name = AccessibleName(w);
         const bool words = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (!words || (!japanese && HasJapanese(w->accessibleName())))
+        const bool japaneseGiven = !japanese && HasJapanese(w->accessibleName());
+        if (!words || japaneseGiven || (qobject_cast<QComboBox *>(w) && !Labelled(w)))
             unnamed << w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
                            QStringLiteral("): \"") + name + u'"';
     }
