@@ -8,22 +8,19 @@
 #include "storage/Settings.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/windows/app/WiredSession.h"
 #include "windows/common/HelpViewer.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignWindow.h"
 #include "windows/design/EncodingDialog.h"
-#include "windows/design/Install.h"
 #include "windows/design/PictureDialog.h"
 #include "windows/design/TextExchange.h"
 #include "windows/palettes/CharTableWindow.h"
-#include "windows/palettes/Install.h"
 #include "windows/palettes/Palettes.h"
-#include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"
 #include "windows/parts/PartPreview.h"
 #include "windows/transmission/Install.h"
-#include "windows/viewer/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
 
@@ -52,17 +49,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         session.messages = &messages;
         session.help = &help;
-        SetProgramPaths(session.paths, dir.path(), dir.path());
-        ASSERT_TRUE(CreateDataFolders(session.paths).isEmpty());
+        WireSession(session, dir.path(), mode);
+        InstallTransmission(session, mode);
+        InstallShell(session, dir.path(), {});
         // The design window's load takes the language from the settings file.
         ASSERT_TRUE(WriteSetting(session.paths.SettingsPath, settings::LanguageMode, language()));
         session.modes.LanguageMode = language();
-        InstallShell(session, dir.path(), {});
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
-        InstallTransmission(session, mode);
-        InstallViewer(session);
     }
     void TearDown() override { closeAll(); }
 
@@ -75,11 +67,7 @@ protected:
         session.registry.discardAll();
     }
 
-    DesignWindow &designWindow()
-    {
-        session.hooks.showDesignWindow();
-        return *FindDesignWindow(session);
-    }
+    DesignWindow &designWindow() { return ShownDesignWindow(session); }
 
     // Each window in each of its faces: the one opener that shows it, and where a window looks
     // different in another mode or state, an opener for that too.
