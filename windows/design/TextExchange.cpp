@@ -409,8 +409,10 @@ void DesignWindow::importFiles(const QStringList &paths)
             d->importPicture(picture.image, path);
             continue;
         }
+        // Text with a bad byte goes to the text import too, whose refusal names the line
+        // and the byte; only what holds NUL bytes and reads as nothing is neither.
         const ImportBytes file = ReadImportFile(path);
-        if (file.problem.isEmpty() && ReadsAsText(file.bytes))
+        if (file.problem.isEmpty() && (ReadsAsText(file.bytes) || !file.bytes.contains('\0')))
             d->importFile(path);
         else if (IsPictureFile(path)) // a picture's format, but damaged or too large
             d->s.messages->warn(this, d->commandTitle(MenuId::menuImportPicture), picture.error);

@@ -300,6 +300,10 @@ TEST_F(PictureImportTest, FilesFromOutsideGoByWhatTheyHold)
         {"text.png", "AB\r\n", false, 2, {}, {}},
         // The header alone would call this a PBM picture; no picture reader decodes it.
         {"p1.txt", "P1 is text\n", false, 10, {}, {}},
+        // Text with a byte that is no character: the text import's refusal names it.
+        {"broken.txt", "AB\r\nC\x82\r\n", false, 0, textTitle,
+         QStringLiteral("2 行目 2 バイト目: バイト 82 は Shift_JIS として読めません．UTF-8, Shift_JIS, EUC-JP のどれでもない"
+                        "テキストです．デザインを作成できませんでした")},
         {"neither.png", QByteArray("\0\1\2\3 not a picture at all", 26), false, 0, textTitle,
          QStringLiteral("neither.png はテキストでも読み込める画像でもありません．デザインを作成できませんでした")},
         {"cut.png", png.left(40), false, 0, pictureTitle,
