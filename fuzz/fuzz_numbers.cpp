@@ -64,7 +64,8 @@ void CheckRounding(double v)
     TESS_REQUIRE(gap <= 0.5);
     if (gap == 0.5)
         TESS_REQUIRE(r % 2 == 0);
-    TESS_REQUIRE(RoundHalfEven(-v) == -r || r == lo);
+    // -lo is no int: the value just above lo rounds to lo, and its negation saturates.
+    TESS_REQUIRE(r == lo ? RoundHalfEven(-v) == hi : RoundHalfEven(-v) == -r);
 }
 
 // NumberText writes plain decimals (no exponent) from 1e-4 up to 1e14: integers exactly,
