@@ -2,12 +2,14 @@
 // blank; every topic's HTML a piece of the input, in document order and not overlapping; no
 // more topics than opening tags; writing the topics out again and reading them back gives
 // the same topics; a reader's index finds every id and sorts its keywords. Short inputs are
-// also read repeated to a quarter of a megabyte, so that a path that is not linear
+// also read repeated to a million characters, so that a path that is not linear
 // (thousands of sections never closed, say) runs into the -timeout that CI gives every
 // target.
 #include "FuzzFiles.h"
 #include "storage/HelpDocument.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSet>
 
 #include <cstddef>
@@ -68,9 +70,14 @@ void check(const QString &text, bool writeBack)
         const HelpTopic *shown = index.topic(t.id);
         TESS_REQUIRE(shown && shown->id == t.id && (shown->lang == u"ja" || t.lang != u"ja"));
     }
+    // In the reader's order: Japanese collation, letter case aside.
+    static const QCollator order = [] {
+        QCollator c{QLocale(QStringLiteral("ja"))};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
     for (size_t i = 1; i < index.keywords().size(); ++i)
-        TESS_REQUIRE(QString::compare(index.keywords()[i - 1].keyword, index.keywords()[i].keyword,
-                                      Qt::CaseInsensitive) <= 0);
+        TESS_REQUIRE(order.compare(index.keywords()[i - 1].keyword, index.keywords()[i].keyword) <= 0);
     if (!writable)
         return;
     const std::vector<HelpTopic> read = ParseHelpDocument(again);
