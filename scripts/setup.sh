@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev liblcms2-dev qt6-image-formats-plugins libuchardet-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-liberation2 fonts-konatu fonts-motoya-l-maruberi qt6-translations-l10n
-  xvfb xauth xdotool x11-utils imagemagick xclip
+  xvfb xauth xdotool x11-utils imagemagick xclip openbox
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 

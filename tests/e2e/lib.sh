@@ -29,6 +29,7 @@ e2e_require_tools() {
 
 e2e_cleanup() {
   [ -n "${E2E_PID:-}" ] && kill "$E2E_PID" 2>/dev/null
+  [ -n "${E2E_WM_PID:-}" ] && kill "$E2E_WM_PID" 2>/dev/null
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
@@ -66,17 +67,53 @@ e2e_init() {
   mkdir -p "$E2E_SHOTS"
 }
 
-# Starts Xvfb on a free display (it picks the number itself) and exports DISPLAY.
+# e2e_start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display (it picks the number itself) and
+# exports DISPLAY. The screen is E2E_SCREEN (1024x768 by default) unless given; with
+# E2E_WM=openbox a window manager runs on it too.
 e2e_start_xvfb() {
   local fifo="$E2E_WORK/display" n
+  E2E_SCREEN="${1:-${E2E_SCREEN:-1024x768}}"
+  [[ "$E2E_SCREEN" =~ ^[0-9]+x[0-9]+$ ]] || e2e_fail "screen size $E2E_SCREEN is not WIDTHxHEIGHT"
+  E2E_SCREEN_W="${E2E_SCREEN%x*}" E2E_SCREEN_H="${E2E_SCREEN#*x}"
   mkfifo "$fifo"
   # -noreset: the server would otherwise reset when a script's program ends, its last client, and a
   # program started again at that moment can find no display.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -dpi 96 -nolisten tcp -noreset 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   read -r -t 10 n <"$fifo" || e2e_fail "Xvfb did not start"
   export DISPLAY=":$n"
-  e2e_log "Xvfb on $DISPLAY"
+  e2e_log "Xvfb on $DISPLAY, $E2E_SCREEN"
+  case "${E2E_WM:-}" in
+  '') ;;
+  openbox) e2e_start_openbox ;;
+  *) e2e_fail "no window manager $E2E_WM known here (openbox is)" ;;
+  esac
+}
+
+# Exit 0 with a message when openbox is missing (scripts/setup.sh installs it).
+e2e_require_openbox() {
+  command -v openbox >/dev/null 2>&1 || { echo "SKIP: openbox not installed (bash scripts/setup.sh installs it)"; exit 0; }
+  command -v xprop >/dev/null 2>&1 || { echo "SKIP: xprop not installed (bash scripts/setup.sh installs it)"; exit 0; }
+}
+
+# The window manager's own window once it manages the screen: the EWMH check window that the
+# root names and that names itself.
+e2e_wm_ready() {
+  local id
+  id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')"
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$id"
+}
+
+# Starts openbox on the display with its stock settings (none of the user's) and waits until it
+# manages windows.
+e2e_start_openbox() {
+  e2e_require_openbox
+  mkdir -p "$E2E_WORK/wm"
+  XDG_CONFIG_HOME="$E2E_WORK/wm" XDG_CACHE_HOME="$E2E_WORK/wm" XDG_DATA_HOME="$E2E_WORK/wm" \
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  e2e_wait_until e2e_wm_ready || { cat "$E2E_WORK/openbox.log" >&2; e2e_fail "openbox did not take the screen"; }
+  e2e_log "openbox manages $DISPLAY"
 }
 
 e2e_start_program() {
@@ -368,4 +405,65 @@ e2e_wait_written() {
     sleep 0.2
   done
   return 1
+}
+
+# e2e_set_design X Y [DIALOG_TITLE]: on a design window without a Design yet, X and Y typed into
+# the size boxes and Set pressed with Enter, then the first table of the dialog that Set shows
+# opened with a double-click. Sets E2E_PALETTE (the Character Table's id).
+e2e_set_design() {
+  local tables
+  e2e_focus "$E2E_DESIGN"
+  e2e_click_px "$E2E_DESIGN" $((630 / E2E_TPP + 10)) $((E2E_MENUBAR + 90 / E2E_TPP + 10)) # X
+  xdotool type --delay 80 "$1"
+  # Two digits move the focus on to Y by themselves.
+  [ ${#1} -lt 2 ] && e2e_click_px "$E2E_DESIGN" $(((1320 + 175) / E2E_TPP)) $((E2E_MENUBAR + (90 + 150) / E2E_TPP))
+  xdotool type --delay 80 "$2"
+  xdotool key Return
+  tables="$(e2e_wait_window "${3:-文字表を開く|Open Character Table}")" || e2e_fail "Set $1 x $2 showed no table dialog"
+  e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
+  e2e_wait_until e2e_gone "$tables" || e2e_fail "a double-click on the first table did not close the table dialog"
+  E2E_PALETTE="$(e2e_wait_window '文字表|Character')" || e2e_fail "the table did not open the Character Table"
+}
+
+# True once the window with this id is no longer shown.
+e2e_gone() { ! xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
+
+# e2e_wait_box TITLE ID...: prints the id of a shown window titled exactly TITLE that is none of
+# the given ones (a message box may carry its dialog's title); 1 when none came.
+e2e_wait_box() {
+  local title="$1" id skip end=$((SECONDS + E2E_TIMEOUT))
+  shift
+  while [ $SECONDS -le $end ]; do
+    for id in $(xdotool search --onlyvisible --name "^(${title})\$" 2>/dev/null); do
+      skip=
+      for other in "$@"; do [ "$id" = "$other" ] && skip=1; done
+      [ -z "$skip" ] && echo "$id" && return 0
+    done
+    e2e_alive || e2e_fail "the program ended while waiting for \"$title\""
+    sleep 0.2
+  done
+  return 1
+}
+
+# --- under a window manager (E2E_WM=openbox)
+
+# The window the window manager calls active, and a way to ask it to activate one.
+e2e_active() { xdotool getactivewindow 2>/dev/null; }
+e2e_is_active() { [ "$(e2e_active)" = "$1" ]; }
+e2e_activate() {
+  xdotool windowactivate "$1" 2>/dev/null
+  e2e_wait_until e2e_is_active "$1" || e2e_fail "window $1 ($(xdotool getwindowname "$1")) could not be activated"
+}
+
+# e2e_wm_states WINDOW: its _NET_WM_STATE atoms, one line; e2e_mapped WINDOW: true while it is
+# shown on the screen (viewable).
+e2e_wm_states() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'; }
+e2e_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+e2e_minimised() { [[ "$(e2e_wm_states "$1")" == *_NET_WM_STATE_HIDDEN* ]] && ! e2e_mapped "$1"; }
+e2e_restored() { [[ "$(e2e_wm_states "$1")" != *_NET_WM_STATE_HIDDEN* ]] && e2e_mapped "$1"; }
+
+# e2e_minimise WINDOW WHAT: the window manager's minimise, and a wait until it took effect.
+e2e_minimise() {
+  xdotool windowminimize "$1"
+  e2e_wait_until e2e_minimised "$1" || e2e_fail "$2 did not minimise: state [$(e2e_wm_states "$1")]"
 }
