@@ -19,13 +19,8 @@ for width in 10 5 20; do
   e2e_start_program
   e2e_open_design Design
   design="$E2E_DESIGN"
-  e2e_focus "$design"
-  xdotool type --delay 80 '10'
-  xdotool type --delay 80 '4'
-  xdotool key Return
-  tables="$(e2e_wait_window 'Open Character Table')" || e2e_fail "no table dialog after Set at $width"
-  e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-  palette="$(e2e_wait_window 'Character')" || e2e_fail "the table did not open at $width"
+  e2e_set_design 10 4 'Open Character Table'
+  palette="$E2E_PALETTE"
   slot_x=$((600 / E2E_TPP + 12))
 
   e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # あ

@@ -16,7 +16,7 @@ setting() { tr -d '\r' <"$ini" | awk -v s="[$1]" -v k="$2" '$0==s{on=1;next} /^\
 e2e_start_xvfb
 e2e_start_program
 e2e_open_design 'デザイン'
-design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
+design="$E2E_DESIGN"
 [ "$(setting Language Mode)" = Japanese ] || e2e_fail "opening did not write the language"
 
 # --- Option > Language > English, then Auto Close with F9
@@ -28,13 +28,8 @@ auto_close_on() { [ "$(setting AutoClose Mode)" = YES ]; }
 e2e_wait_until auto_close_on || e2e_fail "F9 did not write Auto Close"
 
 # --- Set 10 x 3, pick あ from the table
-e2e_click_px "$design" $((630 / E2E_TPP + 10)) $((menubar + 90 / E2E_TPP + 10))
-xdotool type --delay 80 '10'
-xdotool type --delay 80 '3'
-xdotool key Return
-tables="$(e2e_wait_window 'Open Character Table')" || e2e_fail "no table dialog after Set"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-palette="$(e2e_wait_window 'Character')" || e2e_fail "the table did not open"
+e2e_set_design 10 3 'Open Character Table'
+palette="$E2E_PALETTE"
 e2e_click_px "$palette" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8))
 e2e_expect_current 0,0,255 "after あ was picked"
 

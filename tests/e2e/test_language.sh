@@ -42,14 +42,8 @@ e2e_keys "$viewer" alt+f w
 e2e_wait_hidden 'Text File Viewer' 5 || e2e_fail "the viewer's Close this Window did not close it"
 
 # Set asks for the table in English, and the Character Table opens in English.
-e2e_focus "$E2E_DESIGN"
-xdotool type --delay 80 '24'
-xdotool type --delay 80 '6'
-xdotool key Return
-tables="$(e2e_wait_window 'Open Character Table|文字表を開く')" || e2e_fail "Set did not ask for a character table"
-[ "$(xdotool getwindowname "$tables")" = 'Open Character Table' ] || e2e_fail "the table dialog opened in Japanese"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-chars="$(e2e_wait_window 'Character|文字表')" || e2e_fail "the table did not open the Character Table"
+e2e_set_design 24 6 'Open Character Table' # not 文字表を開く
+chars="$E2E_PALETTE"
 [ "$(xdotool getwindowname "$chars")" = Character ] || e2e_fail "the Character Table opened in Japanese"
 
 # A few blocks, so that the picture shows a Design.

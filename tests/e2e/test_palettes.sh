@@ -22,15 +22,9 @@ e2e_start_program
 e2e_open_design 'デザイン'
 design="$E2E_DESIGN"
 
-# --- Set 10 x 5 with the keyboard: two digits move the focus on to Y, Enter presses Set.
-e2e_focus "$design"
-xdotool type --delay 80 '10'
-xdotool type --delay 80 '5'
-xdotool key Return
-tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "Set did not ask for a character table"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the only table
-e2e_wait_hidden '文字表を開く' 5 || e2e_fail "a double-click in the list did not close the dialog"
-chars="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open the Character Table"
+# --- Set 10 x 5 and the only table
+e2e_set_design 10 5 '文字表を開く'
+chars="$E2E_PALETTE"
 
 # --- あ from slot 1 (its character box at x 600, top 480), three clicks on the canvas
 e2e_click_px "$chars" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8))

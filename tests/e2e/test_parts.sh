@@ -33,13 +33,8 @@ e2e_open_design 'デザイン'
 design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 4 and pick the table
-e2e_focus "$design"
-xdotool type --delay 80 '10' # two digits move the focus on to Y
-xdotool type --delay 80 '4'
-xdotool key Return
-tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "no table dialog after Set"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
+e2e_set_design 10 4 '文字表を開く'
+palette="$E2E_PALETTE"
 slot_x=$((600 / E2E_TPP + 12))
 
 # --- あ over blocks (1, 0) and (2, 0), A in (3, 0) and (1, 1)

@@ -7,6 +7,7 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
+e2e_need_import
 
 ROUNDS=20
 RECENT=1.2    # a copy is written about a second after the last change
@@ -30,12 +31,12 @@ the_copy() {
 }
 
 # The record bytes of the copy as opening would take them: the record file when the
-# information file names it, else the pending file of a save cut short that it names.
-# Anything else would be two states mixed.
-copy_records() {
+# information file names it, else the pending file of a save cut short that it names; 1 when
+# there is none such (two states mixed, or a copy being written).
+whole_copy() {
   local want f
-  want="$(tr -d '\r' <"$rec/$ID.info" | sed -n 's/^RecordCheck=//p')"
-  [ -n "$want" ] || e2e_fail "the copy's information file names no record file"
+  want="$(tr -d '\r' <"$rec/$ID.info" 2>/dev/null | sed -n 's/^RecordCheck=//p')"
+  [ -n "$want" ] || return 1
   for f in "$rec/$ID.design" "$rec"/.$ID.design.*; do
     [ -f "$f" ] || continue
     if [ "$(e2e_record_check "$f")" = "$want" ]; then
@@ -43,8 +44,12 @@ copy_records() {
       return 0
     fi
   done
-  e2e_fail "round $round: the copy's two files do not belong together"
+  return 1
 }
+# The same once the program has stopped: then anything else is a fault.
+copy_records() { whole_copy || e2e_fail "round $round: the copy's two files do not belong together"; }
+# True once the copy is whole and holds the Design after n strokes.
+copy_holds() { the_copy && cmp -s <(whole_copy) <(state "$1"); }
 
 # The records of the Design after n strokes: blocks 0 .. n-1 of the 20 x 3 Design hold A.
 state() {
@@ -59,7 +64,7 @@ stroke() {
   local palette
   palette="$(e2e_wait_window 'Character')" || e2e_fail "no Character Table to draw with"
   e2e_click_px "$palette" $((600 / E2E_TPP + 12)) $((480 / E2E_TPP + 8))
-  sleep 0.2
+  e2e_expect_current 0,0,255 "after A was picked"
   e2e_click_block $(($1 % 20)) $(($1 / 20))
 }
 
@@ -69,17 +74,10 @@ answer_recovery() { e2e_answer 'Restore Design' "$1" "${2:-$E2E_TIMEOUT}"; }
 # --- round 0: a new 20 x 3 Design, one stroke, and the record bytes of a block learnt
 e2e_start_program
 e2e_open_design Design
-design="$E2E_DESIGN"
-e2e_click_px "$design" $((630 / E2E_TPP + 10)) $((E2E_MENUBAR + 90 / E2E_TPP + 10))
-xdotool type --delay 60 '20'
-xdotool type --delay 60 '3'
-xdotool key Return
-tables="$(e2e_wait_window 'Open Character Table')" || e2e_fail "no table dialog after Set"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
+e2e_set_design 20 3 'Open Character Table'
 stroke 0
-have_copy() { the_copy; }
-e2e_wait_until have_copy || e2e_fail "no recovery copy after a stroke"
-sleep 0.5
+whole() { the_copy && whole_copy >/dev/null; }
+e2e_wait_until whole || e2e_fail "no whole recovery copy after a stroke"
 records="$(copy_records | od -An -v -tx1 | tr -d ' \n')"
 [ ${#records} -eq $((60 * 24)) ] || e2e_fail "the copy holds ${#records} hex digits, not 60 records"
 bytes() { printf '%b' "$(printf '%s' "$1" | sed 's/../\\x&/g')"; }
@@ -95,13 +93,15 @@ for ((round = 1; round <= ROUNDS; round++)); do
   strokes=$((strokes + 1))
   wait_tenths=$((RANDOM % (KILL_MAX + 1)))
   sleep "$((wait_tenths / 10)).$((wait_tenths % 10))"
+  held=
   if [ "$round" -eq $((ROUNDS / 2)) ]; then
-    # A second copy of the program beside the first: the first one's copy is live.
-    sleep 1.3
-    wait_tenths=$((wait_tenths + 13))
+    # A second copy of the program beside the first once the first one's copy holds the
+    # stroke: that copy is live.
+    e2e_wait_until copy_holds "$strokes" || e2e_fail "round $round: the copy did not take the stroke"
+    held=1
     first=$E2E_PID
     e2e_start_program
-    sleep 2
+    sleep 2 # what is checked is that no offer comes: no sign to wait for
     e2e_window_visible 'Restore Design' && e2e_fail "a second running copy was offered the first one's copy"
     kill -9 "$E2E_PID"
     wait "$E2E_PID" 2>/dev/null
@@ -115,6 +115,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
     got=new
   elif cmp -s <(copy_records) <(state "$((strokes - 1))"); then
     got=old
+    [ -z "$held" ] || e2e_fail "round $round: the copy that held the stroke lost it"
     [ "$wait_tenths" -lt "${RECENT/./}" ] ||
       e2e_fail "round $round: killed $wait_tenths tenths after the stroke, the copy lacks it"
   else
@@ -127,7 +128,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
   answer_recovery Return || e2e_fail "round $round: the copy was not offered"
   # Laid out for its Design: the menu bar is as high as in round 0.
   E2E_DESIGN="$(e2e_wait_window Design)" || e2e_fail "round $round: no design window after Yes"
-  sleep 0.3
+  e2e_wait_steady "$E2E_DESIGN" || e2e_fail "round $round: the design window kept changing"
 done
 
 # --- a normal close: the copy goes, and the next start offers nothing

@@ -64,9 +64,9 @@ while [ "$(xdotool search --onlyvisible --name '^(デザイン)$' 2>/dev/null | 
   sleep 0.2
 done
 E2E_DESIGN="$(xdotool search --onlyvisible --name '^(デザイン)$' | grep -vx "$design" | head -n 1)"
-sleep 0.5
-e2e_expect_block 0 0 255,255,255 "the other copy's own file: a space"
+# D first: an empty canvas is white too.
 e2e_expect_block 1 0 0,0,0 "the other copy's own file: D"
+e2e_expect_block 0 0 255,255,255 "the other copy's own file: a space"
 kill "$other_pid" 2>/dev/null
 wait "$other_pid" 2>/dev/null
 e2e_alive || e2e_fail "the first copy ended"

@@ -16,13 +16,8 @@ e2e_open_design 'デザイン'
 design="$E2E_DESIGN" menubar="$E2E_MENUBAR"
 
 # --- Set 10 x 3; the table only so that the dialog is gone
-e2e_focus "$design"
-xdotool type --delay 80 '10'
-xdotool type --delay 80 '3'
-xdotool key Return
-tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "no table dialog after Set"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-palette="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open"
+e2e_set_design 10 3 '文字表を開く'
+palette="$E2E_PALETTE"
 
 # --- Input (tool button Command4: 615 x 300 twips at (4920, 90) under the menu bar)
 xdotool mousemove --window "$design" $(( (4920 + 307) / E2E_TPP )) $((menubar + (90 + 150) / E2E_TPP)) click 1

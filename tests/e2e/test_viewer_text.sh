@@ -23,14 +23,8 @@ e2e_start_program
 e2e_open_design 'デザイン'
 design="$E2E_DESIGN"
 
-e2e_focus "$design"
-xdotool type --delay 80 '8'
-e2e_click_px "$design" $(((1320 + 175) / E2E_TPP)) $((E2E_MENUBAR + (90 + 150) / E2E_TPP)) # one digit stays in X
-xdotool type --delay 80 '3'
-xdotool key Return
-tables="$(e2e_wait_window '文字表を開く')" || e2e_fail "Set did not ask for a character table"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9))
-chars="$(e2e_wait_window '文字表')" || e2e_fail "the table did not open the Character Table"
+e2e_set_design 8 3 '文字表を開く' # one digit stays in X: Y is clicked
+chars="$E2E_PALETTE"
 
 # slot SLOT_TOP C R: pick the slot whose character box has that top edge, click block (c, r).
 draw() {
