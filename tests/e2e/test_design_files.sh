@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draw a small design with a character table, save it, start the program again in the same
 # folder, open the design and write it back unchanged; then open a design file written by
-# hand, byte by byte.
+# hand, byte by byte. Both palettes are open all the while. E2E_SCREEN and E2E_WM choose the
+# screen and the window manager (the dialog's buttons must not lie under a palette).
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
@@ -35,13 +36,11 @@ e2e_start_xvfb
 # --- 1. draw and save
 e2e_start_program
 open_design_window
-e2e_focus "$design"
-xdotool type --delay 80 '12' # two digits move the focus on to Y
-xdotool type --delay 80 '2'
-xdotool key Return
-tables="$(e2e_wait_window '文字表を開く|Open Character Table')" || e2e_fail "no table dialog after Set"
-e2e_dclick_px "$tables" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # the one table, t
-palette="$(e2e_wait_window '文字表|Character')" || e2e_fail "the table did not open"
+e2e_set_design 12 2
+palette="$E2E_PALETTE"
+# Both palettes stay open (top-most) while the design file dialog is used.
+e2e_design_button 4260 675 # 罫線
+e2e_wait_window '罫線表|Line Table' >/dev/null || e2e_fail "the 罫線 button showed no Line Table"
 slot_x=$((600 / E2E_TPP + 12))
 e2e_click_px "$palette" "$slot_x" $((480 / E2E_TPP + 8)) # slot 1: A in blue
 e2e_click_px "$design" "$(e2e_block_x 0)" "$(e2e_block_y 0)"
@@ -77,6 +76,8 @@ dialog="$(file_dialog o)" || e2e_fail "no open dialog"
 e2e_dclick_px "$dialog" $((120 / E2E_TPP + 20)) $((240 / E2E_TPP + 9)) # mine, the only design
 e2e_wait_hidden 'Design file を開く|Open Design file' 5 || e2e_fail "a double-click did not close the dialog"
 e2e_wait_window '文字表|Character' >/dev/null || e2e_fail "the design's table was not loaded"
+e2e_design_button 4260 675 # 罫線: both palettes again for the next dialog
+e2e_wait_window '罫線表|Line Table' >/dev/null || e2e_fail "the 罫線 button showed no Line Table"
 e2e_expect_block 0 0 0,0,255 "the opened design's A"
 e2e_expect_block 11 0 0,0,128 "the opened design's B"
 e2e_expect_block 1 0 255,255,255 "an empty block of the opened design"
