@@ -74,7 +74,6 @@ e2e_start_xvfb() {
   local fifo="$E2E_WORK/display" n
   E2E_SCREEN="${1:-${E2E_SCREEN:-1024x768}}"
   [[ "$E2E_SCREEN" =~ ^[0-9]+x[0-9]+$ ]] || e2e_fail "screen size $E2E_SCREEN is not WIDTHxHEIGHT"
-  E2E_SCREEN_W="${E2E_SCREEN%x*}" E2E_SCREEN_H="${E2E_SCREEN#*x}"
   mkfifo "$fifo"
   # -noreset: the server would otherwise reset when a script's program ends, its last client, and a
   # program started again at that moment can find no display.
@@ -93,7 +92,10 @@ e2e_start_xvfb() {
 # Exit 0 with a message when openbox is missing (scripts/setup.sh installs it).
 e2e_require_openbox() {
   command -v openbox >/dev/null 2>&1 || { echo "SKIP: openbox not installed (bash scripts/setup.sh installs it)"; exit 0; }
-  command -v xprop >/dev/null 2>&1 || { echo "SKIP: xprop not installed (bash scripts/setup.sh installs it)"; exit 0; }
+  local t
+  for t in xprop xwininfo; do
+    command -v "$t" >/dev/null 2>&1 || { echo "SKIP: $t not installed (bash scripts/setup.sh installs it)"; exit 0; }
+  done
 }
 
 # The window manager's own window once it manages the screen: the EWMH check window that the
@@ -122,16 +124,22 @@ e2e_start_program() {
   E2E_PID=$!
 }
 
-# Prints the id of the visible window whose title is exactly NAME; fails after the timeout.
-e2e_wait_window() {
-  local name="$1" timeout="${2:-$E2E_TIMEOUT}" id end=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+# e2e_wait_window NAME [TIMEOUT]: prints the id of the visible window whose title is exactly
+# NAME; 1 after the timeout.
+e2e_wait_window() { E2E_TIMEOUT="${2:-$E2E_TIMEOUT}" e2e_wait_box "$1"; }
+
+# e2e_wait_box TITLE ID...: the same for a window titled TITLE that is none of the given ones
+# (a message box may carry its dialog's title).
+e2e_wait_box() {
+  local title="$1" id other skip end=$((SECONDS + E2E_TIMEOUT))
+  shift
   while [ $SECONDS -le $end ]; do
-    id="$(xdotool search --onlyvisible --name "^(${name})\$" 2>/dev/null | head -n 1)"
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    e2e_alive || e2e_fail "the program ended while waiting for \"$name\""
+    for id in $(xdotool search --onlyvisible --name "^(${title})\$" 2>/dev/null); do
+      skip=
+      for other in "$@"; do [ "$id" = "$other" ] && skip=1; done
+      [ -z "$skip" ] && echo "$id" && return 0
+    done
+    e2e_alive || e2e_fail "the program ended while waiting for \"$title\""
     sleep 0.2
   done
   return 1
@@ -427,23 +435,6 @@ e2e_set_design() {
 
 # True once the window with this id is no longer shown.
 e2e_gone() { ! xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
-
-# e2e_wait_box TITLE ID...: prints the id of a shown window titled exactly TITLE that is none of
-# the given ones (a message box may carry its dialog's title); 1 when none came.
-e2e_wait_box() {
-  local title="$1" id skip end=$((SECONDS + E2E_TIMEOUT))
-  shift
-  while [ $SECONDS -le $end ]; do
-    for id in $(xdotool search --onlyvisible --name "^(${title})\$" 2>/dev/null); do
-      skip=
-      for other in "$@"; do [ "$id" = "$other" ] && skip=1; done
-      [ -z "$skip" ] && echo "$id" && return 0
-    done
-    e2e_alive || e2e_fail "the program ended while waiting for \"$title\""
-    sleep 0.2
-  done
-  return 1
-}
 
 # --- under a window manager (E2E_WM=openbox)
 

@@ -7,7 +7,6 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
 e2e_require_openbox
-command -v xwininfo >/dev/null 2>&1 || { echo "SKIP: no xwininfo (bash scripts/setup.sh installs it)"; exit 0; }
 
 e2e_put_table t '1=A' '2=B'
 E2E_WM=openbox e2e_start_xvfb

@@ -169,14 +169,7 @@ printf 'file://%s\r\n' "$E2E_WORK/picture.txt" | xclip -selection clipboard -t t
   e2e_fail "xclip could not take the clipboard"
 e2e_keys "$design" ctrl+shift+v
 # Undo left the Design unlike its saved file: the design window asks (the box carries its title).
-question_box() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^デザイン$' 2>/dev/null); do
-    [ "$id" != "$design" ] && box="$id" && return 0
-  done
-  return 1
-}
-e2e_wait_until question_box || e2e_fail "pasting a copied file over unsaved work asked nothing"
+box="$(e2e_wait_box 'デザイン' "$design")" || e2e_fail "pasting a copied file over unsaved work asked nothing"
 e2e_keys "$box" Return
 e2e_expect_block 2 0 64,64,64 "━ of the copied file"
 e2e_expect_block 9 2 0,0,0 "┛ of the copied file"
