@@ -7,6 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1" "$2"
 e2e_require_openbox
+e2e_need_import
 
 e2e_put_table t '1=A' '2=B'
 E2E_WM=openbox e2e_start_xvfb
@@ -20,7 +21,13 @@ palette="$E2E_PALETTE"
 back() {
   local win="$1" what="$2"
   shift 2
+  # As a user would: minimised once it stands on the screen, painted.
+  e2e_wait_steady "$win" || e2e_fail "$what kept changing"
   e2e_minimise "$win" "$what"
+  # The window manager hands the activation on; a click meant for the opener while the program
+  # still takes that in can be lost on a busy machine.
+  other_active() { [ -n "$(e2e_active)" ] && ! e2e_is_active "$win"; }
+  e2e_wait_until other_active || e2e_fail "no window took the activation from $what"
   "$@"
   e2e_wait_until e2e_restored "$win" ||
     e2e_fail "$what stayed minimised after its opener: state [$(e2e_wm_states "$win")]"
@@ -29,8 +36,10 @@ back() {
   e2e_log "$what: back after its opener"
 }
 
-menu_char_table() { e2e_activate "$design" && xdotool key alt+v c; }
-button() { e2e_activate "$design" && e2e_design_button "$1" "$2"; }
+# activated WINDOW: activates it and waits until it has painted what that changes.
+activated() { e2e_activate "$1" && e2e_wait_steady "$1"; }
+menu_char_table() { activated "$design" && xdotool key alt+v c; }
+button() { activated "$design" && e2e_design_button "$1" "$2"; }
 
 # --- The Character Table: the menu's 文字表 (Open Character Table)
 back "$palette" "the Character Table" menu_char_table
@@ -53,7 +62,7 @@ input="$(e2e_wait_window '入力用テキストの編集')" || e2e_fail "the 入
 back "$input" "the text input window" button 4920 615
 
 # --- Regist Character: a double-click on a slot of the Character Table, its swatch and its box
-slot() { e2e_activate "$palette" && e2e_dclick_px "$palette" "$1" $((480 / E2E_TPP + 8)); }
+slot() { activated "$palette" && e2e_dclick_px "$palette" "$1" $((480 / E2E_TPP + 8)); }
 slot $((600 / E2E_TPP + 12))
 regist="$(e2e_wait_window '文字の登録')" || e2e_fail "a double-click on a slot showed no Regist Character"
 back "$regist" "Regist Character (the slot's box)" slot $((600 / E2E_TPP + 12))
