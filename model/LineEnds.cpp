@@ -1,11 +1,9 @@
 #include "model/LineEnds.h"
 
-#include <algorithm>
-
 namespace tess {
 
-// Both conversions write through a pointer into room reserved for the longest result:
-// these run over every character of a file of the text folder.
+// Writes through a pointer into room reserved for the longest result: this runs over every
+// character of a file of the text folder.
 QString LfLineEnds(const QString &text)
 {
     QString out(text.size(), Qt::Uninitialized);
@@ -25,26 +23,9 @@ QString LfLineEnds(const QString &text)
     return out;
 }
 
-QString CrLfLineEnds(const QString &boxText)
+QString CrLfLineEnds(const QString &text)
 {
-    const QChar *in = boxText.constData(), *const end = in + boxText.size();
-    const qsizetype lineEnds = std::count(in, end, QChar(u'\n'));
-    QString out(boxText.size() + lineEnds, Qt::Uninitialized);
-    QChar *o = out.data(), *const begin = o;
-    while (in < end) {
-        const QChar c = *in++;
-        if (c == u'\r' && in < end && *in == u'\n') {
-            *o++ = u'\r';
-            *o++ = *in++;
-        } else if (c == u'\n') {
-            *o++ = u'\r';
-            *o++ = u'\n';
-        } else {
-            *o++ = c;
-        }
-    }
-    out.truncate(o - begin);
-    return out;
+    return CrLfLineEnds(text, [](QChar c) { return c == u'\n'; });
 }
 
 } // namespace tess

@@ -4,8 +4,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace tess {
 
 static QString SeparatorsToNewlines(QString s)
@@ -26,27 +24,9 @@ QString BoxText(const QPlainTextEdit *box)
 // whole of a large file when the viewer saves.
 QString TextOf(const QPlainTextEdit *box)
 {
-    const QString raw = box->document()->toRawText();
-    const auto newline = [](QChar c) {
+    return CrLfLineEnds(box->document()->toRawText(), [](QChar c) {
         return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-    };
-    const QChar *in = raw.constData(), *const end = in + raw.size();
-    const qsizetype lineEnds = std::count_if(in, end, newline);
-    QString out(raw.size() + lineEnds, Qt::Uninitialized);
-    QChar *o = out.data(), *const begin = o;
-    while (in < end) {
-        const QChar c = *in++;
-        if (newline(c) || (c == u'\r' && in < end && newline(*in))) {
-            if (c == u'\r')
-                ++in;
-            *o++ = u'\r';
-            *o++ = u'\n';
-        } else {
-            *o++ = c;
-        }
-    }
-    out.truncate(o - begin);
-    return out;
+    });
 }
 
 QString SelectedBoxText(const QTextCursor &cursor) { return SeparatorsToNewlines(cursor.selectedText()); }
