@@ -155,18 +155,29 @@ private:
                 palettes << w->frameGeometry();
         return palettes;
     }
+    static bool liftedBesides(const QWidget *window)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible() && w->property(kLifted).toBool())
+                return true;
+        return false;
+    }
     static void lift(QWidget *window)
     {
         // A window top-most of its own accord is a palette itself.
         if (IsTopMost(window) && !window->property(kLifted).toBool())
             return;
+        // Above a window lifted before it, too (the group window of a lifted Parts List),
+        // though only the palettes are kept clear of.
         const QList<QRect> palettes = palettesBesides(window);
-        if (palettes.isEmpty())
+        if (palettes.isEmpty() && !liftedBesides(window))
             return;
         if (!IsTopMost(window)) {
             TopCheck(window, true);
             window->setProperty(kLifted, true);
         }
+        if (palettes.isEmpty())
+            return;
         QScreen *screen = window->screen();
         if (!screen)
             return;

@@ -86,6 +86,7 @@ PartGroupWindow::PartGroupWindow(Session &session, QWidget *parent) : QWidget(pa
 
     CentreOnScreen(this, 2);
     PlaceWhenFirstShown(this, [this] { CentreOnScreen(this, 2); });
+    KeepAbovePalettes(this);
 }
 
 bool PartGroupWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,5 @@
 // The centred windows that work beside the others (the design file dialog, the text save
-// dialog, the Parts List, the help viewer) stay above the top-most palettes while they are
+// dialog, the Parts List, its group window, the help viewer) stay above the top-most palettes while they are
 // shown and are placed clear of them where the screen has room, as modal windows are. The
 // windows are the real ones, opened as the program opens them.
 #include "tests/support/ScriptedMessages.h"
@@ -7,6 +7,7 @@
 #include "windows/common/DesktopHelp.h"
 #include "windows/common/Window.h"
 #include "windows/design/DesignFiles.h"
+#include "windows/parts/PartGroupWindow.h"
 #include "windows/viewer/TextFileDialog.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,7 @@ const KeptWindow kKept[] = {
     {"Parts List", "frmParts", [](Session &s) { s.hooks.openPartsList(false); },
      [](Session &s) { s.hooks.openPartsListForSave(); }},
 };
+const KeptWindow kGroup = {"parts group window", PartGroupWindow::kName, [](Session &s) { OpenPartGroup(s); }, {}};
 const KeptWindow kHelp = {"help viewer", "frmHelp",
                           [](Session &s) { s.help->request(nullptr, HelpCommand::Context, 3000); }, {}};
 
@@ -164,6 +166,23 @@ TEST_P(LiftedDialog, ItsMessageBoxStaysOverIt)
     EXPECT_TRUE(place.intersects(w->frameGeometry())) << place.x() << "," << place.y();
 }
 
+class LiftedOpener : public AbovePalettes {};
+
+// The group window opened from a lifted Parts List comes above it, also once the palette
+// that the list was lifted for has gone.
+TEST_P(LiftedOpener, AWindowOpenedFromItComesAboveIt)
+{
+    QWidget *w = openWithPalette(overItsCorner);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(IsTopMost(w));
+    palette.hide();
+    OpenPartGroup(session);
+    QWidget *group = session.registry.find(QString::fromLatin1(PartGroupWindow::kName));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(group));
+    EXPECT_TRUE(IsTopMost(group));
+}
+
 std::string CaseName(const ::testing::TestParamInfo<KeptWindow> &info)
 {
     QString n = QString::fromLatin1(info.param.what);
@@ -172,9 +191,10 @@ std::string CaseName(const ::testing::TestParamInfo<KeptWindow> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(KeptWindows, AbovePalettes,
-                         ::testing::Values(kKept[0], kKept[1], kKept[2], kHelp), CaseName);
+                         ::testing::Values(kKept[0], kKept[1], kKept[2], kGroup, kHelp), CaseName);
 INSTANTIATE_TEST_SUITE_P(KeptWindows, GrowingAbovePalettes, ::testing::ValuesIn(kKept), CaseName);
 INSTANTIATE_TEST_SUITE_P(KeptWindows, LiftedDialog, ::testing::Values(kKept[0]), CaseName);
+INSTANTIATE_TEST_SUITE_P(KeptWindows, LiftedOpener, ::testing::Values(kKept[2]), CaseName);
 
 } // namespace
 } // namespace tess
