@@ -280,6 +280,7 @@ std::vector<HelpTopic> ParseHelpDocument(const QString &html)
         t.id = attrs.value(QStringLiteral("id")).trimmed();
         if (t.id.isEmpty())
             continue;
+        t.context = attrs.value(QStringLiteral("data-context")).trimmed();
         t.lang = attrs.value(QStringLiteral("lang")).trimmed().toLower().section(u'-', 0, 0);
         const QString key = t.id + u'\n' + t.lang;
         if (seen.contains(key))
@@ -314,6 +315,18 @@ HelpIndex::HelpIndex(std::vector<HelpTopic> topics, const QString &lang) : topic
             *it = i;
         }
     }
+    // Context numbers after every id, so that an id always wins; shown and searched once, by id.
+    QHash<QString, qsizetype> byContext;
+    for (qsizetype i = 0; i < qsizetype(topics_.size()); ++i) {
+        const HelpTopic &t = topics_[size_t(i)];
+        if (t.context.isEmpty() || byId_.contains(t.context))
+            continue;
+        const auto it = byContext.find(t.context);
+        if (it == byContext.end())
+            byContext.insert(t.context, i);
+        else if (rank(t) < rank(topics_[size_t(*it)]))
+            *it = i;
+    }
     for (const QString &id : order) {
         const qsizetype i = byId_.value(id);
         const HelpTopic &t = topics_[size_t(i)];
@@ -321,6 +334,7 @@ HelpIndex::HelpIndex(std::vector<HelpTopic> topics, const QString &lang) : topic
         for (const QString &k : t.keywords)
             keywords_.push_back({k, &t});
     }
+    byId_.insert(byContext);
     QCollator collator(lang.isEmpty() ? QLocale(QLocale::English) : QLocale(lang));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(keywords_.begin(), keywords_.end(),

@@ -4,6 +4,8 @@
 // The id is the number a window asks for (or a name such as "contents"); lang says which
 // language the topic is written in ("ja", "en", or none for a topic that serves both);
 // data-keywords lists the words of the keyword index, each ";" ending one, however written.
+// A topic with a name for an id may also carry data-context="41000": the number a window asks
+// for, so that links keep the name and windows still ask by number.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@ namespace tess {
 
 struct HelpTopic {
     QString id;
+    QString context;   // the number a window asks for, when the id is a name; else empty
     QString lang;      // "ja", "en", ... lower case; empty when the section has none
     QString title;     // the plain text of its first heading, or the id when it has none
     QStringList keywords;
@@ -65,7 +68,8 @@ public:
     const std::vector<HelpTopic> &topics() const { return topics_; }
 
     // The topic shown for id: the one written in the reader's language, else one written for
-    // both, else any. Null when the document has none.
+    // both, else any. Null when the document has none. A context number finds the topic that
+    // carries it unless a topic has the number as its id.
     const HelpTopic *topic(const QString &id) const;
 
     // The ids of the shown topics whose title and text hold every word of words (split at

@@ -134,6 +134,30 @@ TEST(HelpIndex, ChoosesTheTopicOfTheReadersLanguage)
     EXPECT_EQ(HelpIndex().topic(QStringLiteral("1")), nullptr);
 }
 
+// A named topic is found by its name and by the number its windows ask for, in the reader's
+// language; an id that is that number wins; the topic is still searched and indexed once.
+TEST(HelpIndex, ANamedTopicIsFoundByItsContextNumberToo)
+{
+    const QString html = QStringLiteral(
+        "<section id=\"picture\" data-context=\" 41000 \" lang=\"ja\" data-keywords=\"画像\"><h2>画像</h2>写真</section>"
+        "<section id=\"picture\" data-context=\"41000\" lang=\"en\" data-keywords=\"picture\"><h2>Picture</h2>photo</section>"
+        "<section id=\"files\" data-context=\"42000\" lang=\"en\"><h2>Files</h2>photo</section>"
+        "<section id=\"42000\" lang=\"en\"><h2>Numbered</h2></section>");
+    for (const char *reader : {"ja", "en"}) {
+        const HelpIndex index(ParseHelpDocument(html), QString::fromLatin1(reader));
+        const HelpTopic *byName = index.topic(QStringLiteral("picture"));
+        ASSERT_NE(byName, nullptr);
+        EXPECT_EQ(byName->lang, QString::fromLatin1(reader));
+        EXPECT_EQ(index.topic(QStringLiteral("41000")), byName) << reader;
+        ASSERT_NE(index.topic(QStringLiteral("42000")), nullptr);
+        EXPECT_EQ(index.topic(QStringLiteral("42000"))->title, QStringLiteral("Numbered"));
+        EXPECT_EQ(index.topic(QStringLiteral("files"))->title, QStringLiteral("Files"));
+        EXPECT_EQ(index.keywords().size(), 1u) << reader;
+    }
+    const HelpIndex en(ParseHelpDocument(html), QStringLiteral("en"));
+    EXPECT_EQ(en.search(QStringLiteral("photo")), QStringList({"picture", "files"}));
+}
+
 // The keywords of the shown topics only, sorted as a reader looks them up: letter case does
 // not count, and equal keywords keep the order of their topics.
 TEST(HelpIndex, KeywordsOfTheShownTopicsAreSortedWithoutRegardToCase)

@@ -17,6 +17,10 @@ constexpr int Parts = 8000;
 constexpr int Viewer = 10000;
 constexpr int TransmissionHelpButton = 31000;
 constexpr int ViewerHelpButton = 34000;
+// Topics with a name, found by these numbers too (their data-context).
+constexpr int Exchange = 40000;
+constexpr int Picture = 41000;
+constexpr int Recovery = 42000;
 } // namespace help
 
 class Help {

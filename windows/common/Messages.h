@@ -7,6 +7,7 @@
 class QWidget;
 
 namespace tess {
+class Help;
 
 enum class MessageIcon { Question, Exclamation, Information };
 
@@ -19,6 +20,14 @@ public:
     virtual void warn(QWidget *parent, const QString &title, const QString &text) = 0;
     // OK with an information icon.
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question that is a window of its own (no window of the program shows it): F1 in it asks
+    // help for context. Without a box that takes keys, the plain question.
+    virtual bool askWithHelp(QWidget *parent, const QString &title, const QString &text, Help *help, int context)
+    {
+        (void)help;
+        (void)context;
+        return ask(parent, title, text);
+    }
 };
 
 // Qt's message boxes. Their standard buttons follow the language mode that japanese() gives
@@ -30,6 +39,7 @@ public:
     bool ask(QWidget *parent, const QString &title, const QString &text) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
     void inform(QWidget *parent, const QString &title, const QString &text) override;
+    bool askWithHelp(QWidget *parent, const QString &title, const QString &text, Help *help, int context) override;
 
 private:
     bool japanese() const { return japanese_ && japanese_(); }

@@ -163,14 +163,14 @@ bool OfferRecoveries(Session &s, QWidget *parent, const std::function<void()> &o
             (japanese ? QStringLiteral("前回，保存されていないデザインがありました．復元しますか？")
                       : QStringLiteral("A Design was not saved when Tesseram last stopped. Restore it?")) +
             QStringLiteral("\r\n\r\n%1  %2").arg(when, name);
-        if (s.messages->ask(parent, Title(japanese), question)) {
+        if (s.messages->askWithHelp(parent, Title(japanese), question, s.help, help::Recovery)) {
             if (Recover(s, parent, Title(japanese), f, openDesignWindow))
                 return true;
             continue;
         }
         const QString discard = japanese ? QStringLiteral("このデザインを破棄しますか？（破棄しなければ次の起動時にもう一度たずねます）")
                                          : QStringLiteral("Discard this Design? (If you keep it, you are asked again at the next start.)");
-        if (s.messages->ask(parent, Title(japanese), discard))
+        if (s.messages->askWithHelp(parent, Title(japanese), discard, s.help, help::Recovery))
             DiscardRecovery(f);
     }
     return false;

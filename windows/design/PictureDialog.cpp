@@ -1,5 +1,6 @@
 #include "windows/design/PictureDialog.h"
 
+#include "windows/common/HelpKey.h"
 #include "windows/common/Session.h"
 #include "windows/design/PictureFiles.h"
 
@@ -113,6 +114,7 @@ PictureDialog::PictureDialog(Session &session, const QImage &picture, int defaul
         palettes_ = s_.hooks.paletteColours();
     build();
     caption();
+    InstallHelpKey(s_, this, help::Picture);
     converter_ = std::make_unique<PictureConverter>(WorkPicture(picture_, picSource->crop()));
     settingSize_ = true;
     spnWidth->setValue(std::clamp(defaultColumns, kMinSize, kMaxSize));
