@@ -3,6 +3,7 @@
 #include "model/LineEnds.h"
 #include "model/TextImport.h"
 #include "windows/common/Fonts.h"
+#include "windows/common/HelpKey.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -39,7 +40,8 @@ QString FirstLines(const QString &text, int n)
 
 } // namespace
 
-EncodingDialog::EncodingDialog(QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese)
+EncodingDialog::EncodingDialog(QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese,
+                               Session *session)
     : QDialog(parent), bytes_(bytes), japanese_(japanese)
 {
     setObjectName(QString::fromLatin1(kName));
@@ -74,6 +76,8 @@ EncodingDialog::EncodingDialog(QWidget *parent, const QByteArray &bytes, TextEnc
     setEncoding(initial);
     showPreview();
     cboEncoding->setFocus();
+    if (session)
+        InstallHelpKey(*session, this, help::Exchange);
 }
 
 TextEncoding EncodingDialog::encoding() const { return TextEncoding(cboEncoding->currentData().toInt()); }
@@ -99,9 +103,9 @@ void EncodingDialog::showPreview()
 }
 
 std::optional<TextEncoding> ChooseEncoding(QWidget *parent, const QByteArray &bytes, TextEncoding initial,
-                                           bool japanese)
+                                           bool japanese, Session *session)
 {
-    EncodingDialog dialog(parent, bytes, initial, japanese);
+    EncodingDialog dialog(parent, bytes, initial, japanese, session);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.encoding();

@@ -12,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 
 namespace tess {
+class Session;
 
 class EncodingDialog : public QDialog {
 public:
@@ -19,7 +20,9 @@ public:
     // The lines of the preview: enough to tell mojibake from a picture.
     static constexpr int kPreviewLines = 12;
 
-    EncodingDialog(QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese);
+    // With a session, F1 opens the help on bringing text in.
+    EncodingDialog(QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese,
+                   Session *session = nullptr);
 
     TextEncoding encoding() const;
     void setEncoding(TextEncoding e);
@@ -37,6 +40,6 @@ private:
 
 // Shows the dialog; the encoding chosen, or nothing when the user cancelled.
 std::optional<TextEncoding> ChooseEncoding(QWidget *parent, const QByteArray &bytes, TextEncoding initial,
-                                           bool japanese);
+                                           bool japanese, Session *session = nullptr);
 
 } // namespace tess

@@ -426,6 +426,7 @@ TEST(HelpDocument, HasEveryTopicTheProgramAsksForInBothLanguages)
     for (int c : {help::Designs, help::CharacterTable, help::LineTable, help::Transmission, help::Parts, help::Viewer,
                   help::TransmissionHelpButton, help::ViewerHelpButton})
         wanted << QString::number(c);
+    wanted << "picture" << "recovery";
     for (const QString &id : wanted)
         for (const char *lang : {"ja", "en"})
             EXPECT_EQ(std::count_if(topics.begin(), topics.end(),
@@ -440,7 +441,7 @@ TEST(HelpDocument, EachLanguageModeShowsItsOwnTopics)
     for (bool japanese : {true, false}) {
         HelpViewer v(QStringLiteral(TESS_HELP_DOCUMENT), japanese);
         ASSERT_TRUE(v.documentLoaded());
-        for (int c : {3000, 5000, 6000, 7000, 8000, 10000, 31000, 34000}) {
+        for (int c : {3000, 5000, 6000, 7000, 8000, 10000, 31000, 34000, help::Exchange, help::Picture, help::Recovery}) {
             v.showContext(c);
             EXPECT_EQ(v.shows(), QString::number(c));
             const HelpTopic *t = v.index().topic(QString::number(c));

@@ -1,0 +1,241 @@
+// F1 in every window of the program asks for help, and what it asks for is a topic of the real
+// help document in both languages. The windows are the real ones, wired as the program wires
+// them; each opener's every visible window is pressed, so a window that comes with another is
+// pressed too.
+#include "app/Shell.h"
+#include "app/StartWindow.h"
+#include "app/VersionWindow.h"
+#include "model/CanvasMode.h"
+#include "model/Design.h"
+#include "storage/HelpDocument.h"
+#include "storage/Paths.h"
+#include "storage/Recovery.h"
+#include "tests/support/RecordingHelp.h"
+#include "tests/support/ScriptedMessages.h"
+#include "windows/common/Messages.h"
+#include "windows/common/Session.h"
+#include "windows/design/DesignFiles.h"
+#include "windows/design/DesignRecovery.h"
+#include "windows/design/DesignWindow.h"
+#include "windows/design/EncodingDialog.h"
+#include "windows/design/Install.h"
+#include "windows/design/PictureDialog.h"
+#include "windows/design/TextExchange.h"
+#include "windows/palettes/Install.h"
+#include "windows/palettes/Palettes.h"
+#include "windows/parts/Install.h"
+#include "windows/parts/PartGroupWindow.h"
+#include "windows/transmission/Install.h"
+#include "windows/viewer/Install.h"
+#include "windows/viewer/ReplaceDialog.h"
+#include "windows/viewer/TextFileDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tess {
+namespace {
+
+// The real document as a reader of each language finds its topics.
+struct RealHelp {
+    HelpIndex ja, en;
+};
+
+const RealHelp &realHelp()
+{
+    static const RealHelp help = [] {
+        QFile f(QStringLiteral(TESS_HELP_DOCUMENT));
+        const QString html = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return RealHelp{HelpIndex(ParseHelpDocument(html), QStringLiteral("ja")),
+                        HelpIndex(ParseHelpDocument(html), QStringLiteral("en"))};
+    }();
+    return help;
+}
+
+// Empty when what F1 asked for is a topic written in both languages, else why not.
+std::string WhatIsWrong(HelpCommand command, int context)
+{
+    QString id;
+    if (command == HelpCommand::Context)
+        id = QString::number(context);
+    else if (command == HelpCommand::Contents)
+        id = kContentsTopic;
+    else
+        return "asked for help command " + std::to_string(int(command));
+    for (const auto &[lang, index] : {std::pair{"ja", &realHelp().ja}, std::pair{"en", &realHelp().en}}) {
+        const HelpTopic *t = index->topic(id);
+        if (!t || t->lang != QLatin1String(lang))
+            return "no topic " + id.toStdString() + " in " + lang;
+    }
+    return {};
+}
+
+class HelpKeyEverywhere : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_FALSE(realHelp().ja.empty());
+        session.messages = &messages;
+        session.help = &help;
+        InstallShell(session, dir.path(), {});
+        start = ObtainStartWindow(session, dir.path(), {});
+        InstallDesign(session, mode);
+        InstallPalettes(session, mode);
+        InstallParts(session, mode);
+        InstallTransmission(session, mode);
+        InstallViewer(session);
+    }
+    void TearDown() override { session.registry.discardAll(); }
+
+    DesignWindow &designWindow()
+    {
+        session.hooks.showDesignWindow();
+        return *FindDesignWindow(session);
+    }
+
+    // Presses F1 in window where its focus is; false (with a failure) when nothing was asked
+    // for on its behalf.
+    void pressF1(QWidget *window, const std::string &what)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << what;
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        const int before = help.count;
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(help.count, before + 1) << what << ": F1 asked for nothing";
+        EXPECT_EQ(help.owner ? help.owner->window() : nullptr, window) << what;
+        EXPECT_EQ(WhatIsWrong(help.command, help.context), "") << what << ", context " << help.context;
+    }
+
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    RecordingHelp help;
+    Session session;
+    CanvasMode mode;
+    QPointer<StartWindow> start;
+    std::unique_ptr<QWidget> own; // a dialog the program shows modally, shown here for the test
+};
+
+TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const struct {
+        const char *window; // the objectName of the window the opener shows
+        std::function<void()> open;
+    } rows[] = {
+        {"frmMain", [&] { start->show(); }},
+        {"frmVer", [&] { ShowVersionWindow(session); }},
+        {"frmPicEdit", [&] { designWindow(); }},
+        {"frmFile", [&] { OpenDesignFileCommand(session, designWindow()); }},
+        {"frmFile", [&] { SaveDesignFileCommand(session, designWindow()); }},
+        {"frmChar", [&] { session.hooks.openCharacterTable(); }},
+        {"frmInput", [&] { session.findChild<Palettes *>()->showRegistChar(); }},
+        {"frmCharSave", [&] { session.hooks.openCharTableDialogFromButton(); }},
+        {"frmFrame", [&] { session.hooks.openLineTable(); }},
+        {"frmCharMap", [&] { session.hooks.openCharMap(); }},
+        {"frmTextEdit", [&] { session.hooks.showViewer(); }},
+        {"frmSaveText", [&] { OpenForReading(session); }},
+        {"frmSaveText", [&] { OpenForSaving(session); }},
+        {"frmReplace", [&] { session.hooks.showViewer(); ShowReplace(session); }},
+        {"frmParts", [&] { session.hooks.openPartsList(true); }},
+        {"frmParts", [&] { session.hooks.openPartsListForSave(); }},
+        {"frmPartGroup", [&] { OpenPartGroup(session); }},
+        {"frmTxtInput", [&] { session.hooks.openTextInput(true); }},
+        {"frmPicImport",
+         [&] {
+             own = std::make_unique<PictureDialog>(
+                 session, picture, 8, [](const Design &d) { return BlockImage(d); }, nullptr);
+             own->show();
+         }},
+        {"frmEncoding",
+         [&] {
+             own = std::make_unique<EncodingDialog>(nullptr, QByteArray("\x83\x65\x83\x58\x83\x67"), TextEncoding::Auto,
+                                                    session.modes.japanese(), &session);
+             own->show();
+         }},
+    };
+    for (const auto &row : rows) {
+        const std::string what = std::string(row.window) + " (row " + std::to_string(&row - rows) + ")";
+        row.open();
+        bool found = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || qobject_cast<QMenu *>(w))
+                continue;
+            found = found || w->objectName() == QLatin1String(row.window);
+            pressF1(w, what + " / " + w->objectName().toStdString());
+        }
+        EXPECT_TRUE(found) << what << " was not shown";
+        own.reset();
+        session.registry.discardAll();
+    }
+}
+
+// The recovery questions at start-up are windows of their own: F1 in each asks for the
+// recovery topic, in Qt's own message boxes as the program shows them.
+TEST_F(HelpKeyEverywhere, F1InTheRecoveryQuestionsAsksForTheirTopic)
+{
+    session.paths.RecoveryFolder = dir.filePath(QStringLiteral(".recovery"));
+    {
+        RecoveryCopy left(session.paths.RecoveryFolder);
+        Design d;
+        CreateEmptyDesign(d, 3, 2);
+        RecoveryNote note;
+        note.time = QDateTime::currentDateTimeUtc();
+        ASSERT_TRUE(left.write(d, note));
+    }
+    QtMessages boxes;
+    session.messages = &boxes;
+    std::vector<std::pair<HelpCommand, int>> asked;
+    int boxesSeen = 0;
+    QTimer answer;
+    // Each question: F1, then No (so both questions come: restore, then discard).
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->property("pressed").toBool())
+            return;
+        box->setProperty("pressed", true);
+        ++boxesSeen;
+        const int before = help.count;
+        QTest::keyClick(box, Qt::Key_F1);
+        if (help.count == before + 1)
+            asked.emplace_back(help.command, help.context);
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(20);
+    EXPECT_FALSE(OfferRecoveries(session, nullptr, [] {}));
+    answer.stop();
+    ASSERT_EQ(boxesSeen, 2);
+    ASSERT_EQ(asked.size(), 2u) << "F1 in a recovery question asked for nothing";
+    for (const auto &[command, context] : asked) {
+        EXPECT_EQ(context, help::Recovery);
+        EXPECT_EQ(WhatIsWrong(command, context), "");
+    }
+
+    // A box asked without help keeps F1 to itself.
+    QTimer::singleShot(50, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QTest::keyClick(box, Qt::Key_F1);
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    const int before = help.count;
+    boxes.ask(nullptr, QStringLiteral("t"), QStringLiteral("q"));
+    EXPECT_EQ(help.count, before);
+}
+
+} // namespace
+} // namespace tess
