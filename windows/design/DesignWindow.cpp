@@ -628,7 +628,7 @@ DesignWindow::DesignWindow(Session &session, CanvasMode &mode, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     d->build();
-    d->exchange.choosers = QtFileChoosers([this] { return d->s.modes.japanese(); });
+    d->exchange.choosers = QtFileChoosers(d->s);
     setAcceptDrops(true);
     setFixedSize(d->tools.client->width(), d->tools.client->height() + menuBar()->sizeHint().height());
     TabInReadingOrder(this);

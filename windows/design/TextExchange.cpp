@@ -143,8 +143,9 @@ QImage BlockImage(const Design &d, bool glyphs)
     return image;
 }
 
-FileChoosers QtFileChoosers(const std::function<bool()> &japanese)
+FileChoosers QtFileChoosers(Session &session)
 {
+    const std::function<bool()> japanese = [&session] { return session.modes.japanese(); };
     FileChoosers c;
     c.save = [japanese](QWidget *parent, const QString &title, const QString &start, const QString &filter,
                         const QString &suffix) {
@@ -166,8 +167,8 @@ FileChoosers QtFileChoosers(const std::function<bool()> &japanese)
             return QString();
         return dialog.selectedFiles().first();
     };
-    c.encoding = [](QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese) {
-        return ChooseEncoding(parent, bytes, initial, japanese);
+    c.encoding = [&session](QWidget *parent, const QByteArray &bytes, TextEncoding initial, bool japanese) {
+        return ChooseEncoding(parent, bytes, initial, japanese, &session);
     };
     return c;
 }

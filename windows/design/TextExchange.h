@@ -15,6 +15,7 @@
 class QWidget;
 
 namespace tess {
+class Session;
 
 // What Export writes.
 enum class ExportFormat { Utf8, ShiftJis, TextImage, BlockImage, BlockGlyphImage, Html };
@@ -49,7 +50,8 @@ struct ExchangeState {
     QString dragPicture;  // the same when it is a picture instead
 };
 
-// Qt's file dialogs, speaking the language mode that japanese() gives when each opens.
-FileChoosers QtFileChoosers(const std::function<bool()> &japanese);
+// Qt's file dialogs, speaking the session's language mode as it is when each opens; F1 in the
+// encoding choice opens the session's help.
+FileChoosers QtFileChoosers(Session &session);
 
 } // namespace tess

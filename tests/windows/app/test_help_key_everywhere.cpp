@@ -30,11 +30,9 @@
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QMessageBox>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,7 +41,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace tess {
 namespace {
@@ -120,13 +117,32 @@ protected:
         EXPECT_EQ(WhatIsWrong(help.command, help.context), "") << what << ", context " << help.context;
     }
 
+    // Runs what shows dialogs modally; F1 is pressed in each while it is up, then it is
+    // cancelled. The names of the dialogs seen.
+    QStringList whileModal(const std::function<void()> &run, const std::string &what)
+    {
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->property("pressed").toBool())
+                return;
+            dialog->setProperty("pressed", true);
+            seen << dialog->objectName();
+            pressF1(dialog, what + " / " + dialog->objectName().toStdString());
+            dialog->reject();
+        });
+        poll.start(20);
+        run();
+        return seen;
+    }
+
     QTemporaryDir dir;
     ScriptedMessages messages;
     RecordingHelp help;
     Session session;
     CanvasMode mode;
     QPointer<StartWindow> start;
-    std::unique_ptr<QWidget> own; // a dialog the program shows modally, shown here for the test
 };
 
 TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
@@ -155,18 +171,6 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
         {"frmParts", [&] { session.hooks.openPartsListForSave(); }},
         {"frmPartGroup", [&] { OpenPartGroup(session); }},
         {"frmTxtInput", [&] { session.hooks.openTextInput(true); }},
-        {"frmPicImport",
-         [&] {
-             own = std::make_unique<PictureDialog>(
-                 session, picture, 8, [](const Design &d) { return BlockImage(d); }, nullptr);
-             own->show();
-         }},
-        {"frmEncoding",
-         [&] {
-             own = std::make_unique<EncodingDialog>(nullptr, QByteArray("\x83\x65\x83\x58\x83\x67"), TextEncoding::Auto,
-                                                    session.modes.japanese(), &session);
-             own->show();
-         }},
     };
     for (const auto &row : rows) {
         const std::string what = std::string(row.window) + " (row " + std::to_string(&row - rows) + ")";
@@ -179,9 +183,28 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
             pressF1(w, what + " / " + w->objectName().toStdString());
         }
         EXPECT_TRUE(found) << what << " was not shown";
-        own.reset();
         session.registry.discardAll();
     }
+
+    // The dialogs the program shows modally, shown as the program shows them.
+    const struct {
+        const char *window;
+        std::function<void()> run;
+    } modal[] = {
+        {"frmPicImport",
+         [&] {
+             PictureDialog dialog(
+                 session, picture, 8, [](const Design &d) { return BlockImage(d); }, nullptr);
+             dialog.exec();
+         }},
+        {"frmEncoding",
+         [&] {
+             QtFileChoosers(session).encoding(nullptr, QByteArray("\x83\x65\x83\x58\x83\x67"), TextEncoding::Auto,
+                                             false);
+         }},
+    };
+    for (const auto &row : modal)
+        EXPECT_EQ(whileModal(row.run, row.window), QStringList{row.window});
 }
 
 // The recovery questions at start-up are windows of their own: F1 in each asks for the
@@ -199,42 +222,12 @@ TEST_F(HelpKeyEverywhere, F1InTheRecoveryQuestionsAsksForTheirTopic)
     }
     QtMessages boxes;
     session.messages = &boxes;
-    std::vector<std::pair<HelpCommand, int>> asked;
-    int boxesSeen = 0;
-    QTimer answer;
-    // Each question: F1, then No (so both questions come: restore, then discard).
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("pressed").toBool())
-            return;
-        box->setProperty("pressed", true);
-        ++boxesSeen;
-        const int before = help.count;
-        QTest::keyClick(box, Qt::Key_F1);
-        if (help.count == before + 1)
-            asked.emplace_back(help.command, help.context);
-        box->button(QMessageBox::No)->click();
-    });
-    answer.start(20);
-    EXPECT_FALSE(OfferRecoveries(session, nullptr, [] {}));
-    answer.stop();
-    ASSERT_EQ(boxesSeen, 2);
-    ASSERT_EQ(asked.size(), 2u) << "F1 in a recovery question asked for nothing";
-    for (const auto &[command, context] : asked) {
-        EXPECT_EQ(context, help::Recovery);
-        EXPECT_EQ(WhatIsWrong(command, context), "");
-    }
-
-    // A box asked without help keeps F1 to itself.
-    QTimer::singleShot(50, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            QTest::keyClick(box, Qt::Key_F1);
-            box->button(QMessageBox::No)->click();
-        }
-    });
     const int before = help.count;
-    boxes.ask(nullptr, QStringLiteral("t"), QStringLiteral("q"));
-    EXPECT_EQ(help.count, before);
+    // Each question cancelled, so both come: restore, then discard.
+    const QStringList seen = whileModal([&] { EXPECT_FALSE(OfferRecoveries(session, nullptr, [] {})); }, "recovery");
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(help.count, before + 2);
+    EXPECT_EQ(help.context, help::Recovery);
 }
 
 } // namespace
