@@ -12,6 +12,7 @@
 #include "storage/Recovery.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
+#include "windows/common/HelpViewer.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignFiles.h"
@@ -205,6 +206,20 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
     };
     for (const auto &row : modal)
         EXPECT_EQ(whileModal(row.run, row.window), QStringList{row.window});
+
+    // The help viewer answers F1 itself, with its page on using help, in either language.
+    for (bool japanese : {true, false}) {
+        HelpViewer viewer(QStringLiteral(TESS_HELP_DOCUMENT), japanese);
+        viewer.showContents();
+        viewer.show();
+        viewer.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+        const int before = help.count;
+        QTest::keyClick(viewer.focusWidget() ? viewer.focusWidget() : &viewer, Qt::Key_F1);
+        EXPECT_EQ(help.count, before);
+        EXPECT_EQ(viewer.shows(), kUsingHelpTopic) << japanese;
+        EXPECT_EQ(viewer.index().topic(kUsingHelpTopic)->lang, japanese ? "ja" : "en");
+    }
 }
 
 // The recovery questions at start-up are windows of their own: F1 in each asks for the
