@@ -197,7 +197,7 @@ void BM_ImportTextFromCommandToPaintedCanvas(benchmark::State &state)
             f.write(DesignText(FullDesign()).toUtf8());
     }
     FileChoosers choosers;
-    choosers.open = [&path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    choosers.open = [&path](QWidget *, const QString &, const QString &, const QString &, int) { return path; };
     b.window->setFileChoosers(choosers);
     b.messages.answerWhenEmpty = true; // replace the Design
     QAction *import = b.window->findChild<QAction *>(QStringLiteral("menuImportText"));

@@ -30,7 +30,8 @@ QImage CanvasPicture(const Design &d, int blockWidth, bool glyphs)
 void DesignWindow::Private::importPictureFile()
 {
     const QString title = commandTitle(MenuId::menuImportPicture);
-    const QString path = exchange.choosers.open(w, title, exchangeFolder(), PictureFileFilter(s.modes.japanese()));
+    const QString path =
+        exchange.choosers.open(w, title, exchangeFolder(), PictureFileFilter(s.modes.japanese()), help::Picture);
     if (path.isEmpty())
         return;
     const PictureRead read = ReadPictureFile(path);
@@ -69,7 +70,7 @@ void DesignWindow::Private::chooseTracing()
 {
     const QString title = commandTitle(MenuId::menuTracing);
     const QString start = tracing->file().isEmpty() ? exchangeFolder() : QFileInfo(tracing->file()).absolutePath();
-    const QString path = exchange.choosers.open(w, title, start, PictureFileFilter(s.modes.japanese()));
+    const QString path = exchange.choosers.open(w, title, start, PictureFileFilter(s.modes.japanese()), help::Picture);
     if (path.isEmpty())
         return;
     const QString error = tracing->choose(path);

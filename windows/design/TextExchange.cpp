@@ -4,6 +4,7 @@
 #include "model/DesignHtml.h"
 #include "model/TextImport.h"
 #include "storage/AtomicFile.h"
+#include "windows/common/HelpKey.h"
 #include "windows/design/EncodingDialog.h"
 #include "windows/design/PictureFiles.h"
 
@@ -147,10 +148,11 @@ FileChoosers QtFileChoosers(Session &session)
 {
     const std::function<bool()> japanese = [&session] { return session.modes.japanese(); };
     FileChoosers c;
-    c.save = [japanese](QWidget *parent, const QString &title, const QString &start, const QString &filter,
-                        const QString &suffix) {
+    c.save = [japanese, &session](QWidget *parent, const QString &title, const QString &start, const QString &filter,
+                                  const QString &suffix, int help) {
         QtDialogTranslations qt(japanese());
         QFileDialog dialog(parent, title, start, filter);
+        InstallHelpKey(session, &dialog, help);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(suffix);
@@ -158,9 +160,11 @@ FileChoosers QtFileChoosers(Session &session)
             return QString();
         return dialog.selectedFiles().first();
     };
-    c.open = [japanese](QWidget *parent, const QString &title, const QString &folder, const QString &filter) {
+    c.open = [japanese, &session](QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                                  int help) {
         QtDialogTranslations qt(japanese());
         QFileDialog dialog(parent, title, folder, filter);
+        InstallHelpKey(session, &dialog, help);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -249,7 +253,7 @@ void DesignWindow::Private::importTextFile(bool chooseEncoding)
 {
     // The viewer saves its files without an extension: all files come first.
     const QString path = exchange.choosers.open(w, commandTitle(chooseEncoding ? MenuId::menuImportTextAs : MenuId::menuImportText),
-                                       exchangeFolder(), QStringLiteral("All files (*);;Text (*.txt)"));
+                                       exchangeFolder(), QStringLiteral("All files (*);;Text (*.txt)"), help::Exchange);
     if (!path.isEmpty())
         importFile(path, chooseEncoding);
 }
@@ -382,7 +386,7 @@ void DesignWindow::Private::exportDesign(ExportFormat format)
     const QString filter = html    ? QStringLiteral("HTML (*.html *.htm)")
                            : image ? QStringLiteral("PNG (*.png)")
                                    : QStringLiteral("Text (*.txt)");
-    QString path = exchange.choosers.save(w, title, start, filter, suffix);
+    QString path = exchange.choosers.save(w, title, start, filter, suffix, help::Exchange);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -31,12 +31,13 @@ QImage TextImage(const Design &design);
 QImage BlockImage(const Design &design, bool glyphs = false);
 
 // How the design window asks for a file. Both return the chosen path, or empty when the
-// user cancelled; tests put their own in place of the desktop's dialog.
+// user cancelled; tests put their own in place of the desktop's dialog. The last argument is
+// the help context F1 opens in the dialog.
 struct FileChoosers {
     // title, the file to start with (a folder, or a folder and a name), filter, suffix
-    std::function<QString(QWidget *, const QString &, const QString &, const QString &, const QString &)> save;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, const QString &, int)> save;
     // title, the folder to start in, filter
-    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> open;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, int)> open;
     // the bytes, the encoding offered first, the language: the encoding chosen, or nothing
     // when the user cancelled. Without one, the import reads as Auto decides.
     std::function<std::optional<TextEncoding>(QWidget *, const QByteArray &, TextEncoding, bool)> encoding;
@@ -50,8 +51,8 @@ struct ExchangeState {
     QString dragPicture;  // the same when it is a picture instead
 };
 
-// Qt's file dialogs, speaking the session's language mode as it is when each opens; F1 in the
-// encoding choice opens the session's help.
+// Qt's file dialogs, speaking the session's language mode as it is when each opens; F1 in
+// them and in the encoding choice opens the session's help.
 FileChoosers QtFileChoosers(Session &session);
 
 } // namespace tess

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,25 +188,52 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
         session.registry.discardAll();
     }
 
-    // The dialogs the program shows modally, shown as the program shows them.
+    // The dialogs the program shows modally, shown as the program shows them, and the topic
+    // each asks for.
+    const auto command = [&](const char *item) {
+        return [this, item] {
+            QAction *a = designWindow().findChild<QAction *>(QString::fromLatin1(item));
+            ASSERT_NE(a, nullptr) << item;
+            ASSERT_TRUE(a->isEnabled()) << item;
+            a->trigger();
+        };
+    };
     const struct {
         const char *window;
         std::function<void()> run;
+        int context;
     } modal[] = {
-        {"frmPicImport",
+        {"picture dialog",
          [&] {
              PictureDialog dialog(
                  session, picture, 8, [](const Design &d) { return BlockImage(d); }, nullptr);
              dialog.exec();
-         }},
-        {"frmEncoding",
+         },
+         help::Picture},
+        {"encoding choice",
          [&] {
              QtFileChoosers(session).encoding(nullptr, QByteArray("\x83\x65\x83\x58\x83\x67"), TextEncoding::Auto,
                                              false);
-         }},
+         },
+         help::Exchange},
+        {"menuImportText", command("menuImportText"), help::Exchange},
+        {"menuImportTextAs", command("menuImportTextAs"), help::Exchange},
+        {"menuImportPicture", command("menuImportPicture"), help::Picture},
+        {"menuTracing", command("menuTracing"), help::Picture},
+        {"menuExportUtf8",
+         [&] {
+             CreateEmptyDesign(session.ws.design, 4, 2);
+             designWindow().showOpenedDesign();
+             command("menuExportUtf8")();
+         },
+         help::Exchange},
     };
-    for (const auto &row : modal)
-        EXPECT_EQ(whileModal(row.run, row.window), QStringList{row.window});
+    for (const auto &row : modal) {
+        help.context = -1;
+        EXPECT_EQ(whileModal(row.run, row.window).size(), 1) << row.window;
+        EXPECT_EQ(help.context, row.context) << row.window;
+        session.registry.discardAll();
+    }
 
     // The help viewer answers F1 itself, with its page on using help, in either language.
     for (bool japanese : {true, false}) {

@@ -996,7 +996,7 @@ TEST_F(DesignFilesTest, UnsavedWorkIsAskedForBeforeAnythingReplacesIt)
                                                                [this] { return new DesignWindow(session, mode); });
                 window->show();
                 FileChoosers choosers;
-                choosers.open = [&](QWidget *, const QString &, const QString &, const QString &) { return picture; };
+                choosers.open = [&](QWidget *, const QString &, const QString &, const QString &, int) { return picture; };
                 window->setFileChoosers(choosers);
                 setDesign(6, 2);
                 const Block mine{BLOCK_HALF, QStringLiteral("m"), 0x00FF0000};

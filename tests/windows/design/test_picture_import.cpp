@@ -82,8 +82,10 @@ protected:
         session.hooks.paletteColours = [] { return Palette(); };
         open();
         FileChoosers c;
-        c.save = [this](QWidget *, const QString &, const QString &, const QString &, const QString &) { return answer; };
-        c.open = [this](QWidget *, const QString &, const QString &, const QString &) { return answer; };
+        c.save = [this](QWidget *, const QString &, const QString &, const QString &, const QString &, int) {
+            return answer;
+        };
+        c.open = [this](QWidget *, const QString &, const QString &, const QString &, int) { return answer; };
         window->setFileChoosers(c);
         window->setDialogRunner([this](QDialog &d) {
             ++dialogs;

@@ -70,11 +70,11 @@ protected:
         open();
         FileChoosers c;
         c.save = [this](QWidget *, const QString &title, const QString &start, const QString &filter,
-                        const QString &suffix) {
+                        const QString &suffix, int) {
             asked.push_back({title, start, filter, suffix});
             return answer;
         };
-        c.open = [this](QWidget *, const QString &title, const QString &start, const QString &filter) {
+        c.open = [this](QWidget *, const QString &title, const QString &start, const QString &filter, int) {
             asked.push_back({title, start, filter, QString()});
             return answer;
         };
