@@ -12,29 +12,25 @@
 #include "storage/Recovery.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/windows/app/WiredSession.h"
 #include "windows/common/HelpViewer.h"
 #include "windows/common/Messages.h"
 #include "windows/common/Session.h"
 #include "windows/design/DesignFiles.h"
 #include "windows/design/DesignRecovery.h"
 #include "windows/design/DesignWindow.h"
-#include "windows/design/EncodingDialog.h"
-#include "windows/design/Install.h"
 #include "windows/design/PictureDialog.h"
 #include "windows/design/TextExchange.h"
-#include "windows/palettes/Install.h"
 #include "windows/palettes/Palettes.h"
-#include "windows/parts/Install.h"
 #include "windows/parts/PartGroupWindow.h"
 #include "windows/transmission/Install.h"
-#include "windows/viewer/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,22 +87,15 @@ protected:
         session.help = &help;
         InstallShell(session, dir.path(), {});
         start = ObtainStartWindow(session, dir.path(), {});
-        InstallDesign(session, mode);
-        InstallPalettes(session, mode);
-        InstallParts(session, mode);
+        WireSession(session, dir.path(), mode);
         InstallTransmission(session, mode);
-        InstallViewer(session);
     }
     void TearDown() override { session.registry.discardAll(); }
 
-    DesignWindow &designWindow()
-    {
-        session.hooks.showDesignWindow();
-        return *FindDesignWindow(session);
-    }
+    DesignWindow &designWindow() { return ShownDesignWindow(session); }
 
-    // Presses F1 in window where its focus is; false (with a failure) when nothing was asked
-    // for on its behalf.
+    // Presses F1 in window where its focus is: it must ask, on the window's behalf, for a
+    // topic of both languages.
     void pressF1(QWidget *window, const std::string &what)
     {
         window->activateWindow();
