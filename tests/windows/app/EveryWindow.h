@@ -89,7 +89,7 @@ protected:
             {"design files (save)", [&] { SaveDesignFileCommand(session, designWindow()); }},
             {"picture import", [&] { showOwn(new PictureDialog(session, SmallPicture(), 40, [](const Design &d) { return BlockImage(d); }, nullptr)); }},
             {"text encoding",
-             [&] { showOwn(new EncodingDialog(nullptr, QByteArray("\x82\xa0"), TextEncoding::Auto, GetParam())); }},
+             [&] { showOwn(new EncodingDialog(nullptr, QByteArray("\x82\xa0"), TextEncoding::Auto, GetParam(), &session)); }},
             {"character table", [&] { session.hooks.openCharacterTable(); }},
             {"regist character",
              [&] {

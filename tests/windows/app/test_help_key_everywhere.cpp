@@ -1,44 +1,19 @@
 // F1 in every window of the program asks for help, and what it asks for is a topic of the real
-// help document in both languages. The windows are the real ones, wired as the program wires
-// them; each opener's every visible window is pressed, so a window that comes with another is
-// pressed too.
-#include "app/Shell.h"
-#include "app/StartWindow.h"
-#include "app/VersionWindow.h"
-#include "model/CanvasMode.h"
+// help document in both languages. The windows are the real ones, opened as the program opens
+// them; every window on the screen after each opener is pressed, so a window that comes with
+// another is pressed too. Dialogs the program shows modally are pressed while they are up.
+#include "EveryWindow.h"
+
 #include "model/Design.h"
 #include "storage/HelpDocument.h"
-#include "storage/Paths.h"
 #include "storage/Recovery.h"
-#include "tests/support/RecordingHelp.h"
-#include "tests/support/ScriptedMessages.h"
-#include "tests/windows/app/WiredSession.h"
-#include "windows/common/HelpViewer.h"
 #include "windows/common/Messages.h"
-#include "windows/common/Session.h"
-#include "windows/design/DesignFiles.h"
 #include "windows/design/DesignRecovery.h"
-#include "windows/design/DesignWindow.h"
-#include "windows/design/PictureDialog.h"
-#include "windows/design/TextExchange.h"
-#include "windows/palettes/Palettes.h"
-#include "windows/parts/PartGroupWindow.h"
-#include "windows/transmission/Install.h"
-#include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/TextFileDialog.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QMenu>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tess {
 namespace {
@@ -77,23 +52,8 @@ std::string WhatIsWrong(HelpCommand command, int context)
     return {};
 }
 
-class HelpKeyEverywhere : public ::testing::Test {
+class HelpKeyEverywhere : public EveryWindow {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_FALSE(realHelp().ja.empty());
-        session.messages = &messages;
-        session.help = &help;
-        InstallShell(session, dir.path(), {});
-        start = ObtainStartWindow(session, dir.path(), {});
-        WireSession(session, dir.path(), mode);
-        InstallTransmission(session, mode);
-    }
-    void TearDown() override { session.registry.discardAll(); }
-
-    DesignWindow &designWindow() { return ShownDesignWindow(session); }
-
     // Presses F1 in window where its focus is: it must ask, on the window's behalf, for a
     // topic of both languages.
     void pressF1(QWidget *window, const std::string &what)
@@ -127,58 +87,33 @@ protected:
         run();
         return seen;
     }
-
-    QTemporaryDir dir;
-    ScriptedMessages messages;
-    RecordingHelp help;
-    Session session;
-    CanvasMode mode;
-    QPointer<StartWindow> start;
 };
 
-TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
+TEST_P(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
 {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    const struct {
-        const char *window; // the objectName of the window the opener shows
-        std::function<void()> open;
-    } rows[] = {
-        {"frmMain", [&] { start->show(); }},
-        {"frmVer", [&] { ShowVersionWindow(session); }},
-        {"frmPicEdit", [&] { designWindow(); }},
-        {"frmFile", [&] { OpenDesignFileCommand(session, designWindow()); }},
-        {"frmFile", [&] { SaveDesignFileCommand(session, designWindow()); }},
-        {"frmChar", [&] { session.hooks.openCharacterTable(); }},
-        {"frmInput", [&] { session.findChild<Palettes *>()->showRegistChar(); }},
-        {"frmCharSave", [&] { session.hooks.openCharTableDialogFromButton(); }},
-        {"frmFrame", [&] { session.hooks.openLineTable(); }},
-        {"frmCharMap", [&] { session.hooks.openCharMap(); }},
-        {"frmTextEdit", [&] { session.hooks.showViewer(); }},
-        {"frmSaveText", [&] { OpenForReading(session); }},
-        {"frmSaveText", [&] { OpenForSaving(session); }},
-        {"frmReplace", [&] { session.hooks.showViewer(); ShowReplace(session); }},
-        {"frmParts", [&] { session.hooks.openPartsList(true); }},
-        {"frmParts", [&] { session.hooks.openPartsListForSave(); }},
-        {"frmPartGroup", [&] { OpenPartGroup(session); }},
-        {"frmTxtInput", [&] { session.hooks.openTextInput(true); }},
-    };
-    for (const auto &row : rows) {
-        const std::string what = std::string(row.window) + " (row " + std::to_string(&row - rows) + ")";
-        row.open();
-        bool found = false;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || qobject_cast<QMenu *>(w))
-                continue;
-            found = found || w->objectName() == QLatin1String(row.window);
-            pressF1(w, what + " / " + w->objectName().toStdString());
+    forEachWindow([&](const char *what, QWidget *w) {
+        const std::string where = std::string(what) + " / " + w->objectName().toStdString();
+        if (auto *viewer = qobject_cast<HelpViewer *>(w)) {
+            // The help viewer answers F1 itself, with its page on using help.
+            const int before = help.count;
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << where;
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F1);
+            EXPECT_EQ(help.count, before) << where;
+            EXPECT_EQ(viewer->shows(), kUsingHelpTopic) << where;
+            EXPECT_EQ(viewer->index().topic(kUsingHelpTopic)->lang, GetParam() ? "ja" : "en");
+            return;
         }
-        EXPECT_TRUE(found) << what << " was not shown";
-        session.registry.discardAll();
-    }
+        pressF1(w, where);
+    });
+}
 
+TEST_P(HelpKeyEverywhere, F1InTheDialogsShownModallyAsksForTheirTopic)
+{
     // The dialogs the program shows modally, shown as the program shows them, and the topic
     // each asks for.
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
     const auto command = [&](const char *item) {
         return [this, item] {
             QAction *a = designWindow().findChild<QAction *>(QString::fromLatin1(item));
@@ -202,7 +137,7 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
         {"encoding choice",
          [&] {
              QtFileChoosers(session).encoding(nullptr, QByteArray("\x83\x65\x83\x58\x83\x67"), TextEncoding::Auto,
-                                             false);
+                                             GetParam());
          },
          help::Exchange},
         {"menuImportText", command("menuImportText"), help::Exchange},
@@ -221,27 +156,13 @@ TEST_F(HelpKeyEverywhere, F1InEveryWindowAsksForATopicOfBothLanguages)
         help.context = -1;
         EXPECT_EQ(whileModal(row.run, row.window).size(), 1) << row.window;
         EXPECT_EQ(help.context, row.context) << row.window;
-        session.registry.discardAll();
-    }
-
-    // The help viewer answers F1 itself, with its page on using help, in either language.
-    for (bool japanese : {true, false}) {
-        HelpViewer viewer(QStringLiteral(TESS_HELP_DOCUMENT), japanese);
-        viewer.showContents();
-        viewer.show();
-        viewer.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
-        const int before = help.count;
-        QTest::keyClick(viewer.focusWidget() ? viewer.focusWidget() : &viewer, Qt::Key_F1);
-        EXPECT_EQ(help.count, before);
-        EXPECT_EQ(viewer.shows(), kUsingHelpTopic) << japanese;
-        EXPECT_EQ(viewer.index().topic(kUsingHelpTopic)->lang, japanese ? "ja" : "en");
+        closeAll();
     }
 }
 
 // The recovery questions at start-up are windows of their own: F1 in each asks for the
 // recovery topic, in Qt's own message boxes as the program shows them.
-TEST_F(HelpKeyEverywhere, F1InTheRecoveryQuestionsAsksForTheirTopic)
+TEST_P(HelpKeyEverywhere, F1InTheRecoveryQuestionsAsksForTheirTopic)
 {
     session.paths.RecoveryFolder = dir.filePath(QStringLiteral(".recovery"));
     {
@@ -261,6 +182,9 @@ TEST_F(HelpKeyEverywhere, F1InTheRecoveryQuestionsAsksForTheirTopic)
     EXPECT_EQ(help.count, before + 2);
     EXPECT_EQ(help.context, help::Recovery);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpKeyEverywhere, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Japanese" : "English"; });
 
 } // namespace
 } // namespace tess
