@@ -53,22 +53,29 @@ void check(const QString &text, bool writeBack)
         TESS_REQUIRE(at >= 0);
         from = at + t.html.size();
 
+        TESS_REQUIRE(t.context == t.context.trimmed());
         if (t.id.contains(u'"') || t.id.contains(u'>') || t.lang.contains(u'"') || t.lang.contains(u'>') ||
+            t.context.contains(u'"') || t.context.contains(u'>') ||
             t.lang.contains(u' ') || t.lang.contains(u'\t') || t.lang.contains(u'\n'))
             writable = false;
         QStringList keywords;
         for (const QString &k : t.keywords)
             keywords << attribute(k);
-        again += QStringLiteral("<section id=\"%1\" lang=\"%2\" data-keywords=\"%3\">%4</section>\n")
-                     .arg(t.id, t.lang, keywords.join(u';'), t.html);
+        again += QStringLiteral("<section id=\"%1\" data-context=\"%2\" lang=\"%3\" data-keywords=\"%4\">%5</section>\n")
+                     .arg(t.id, t.context, t.lang, keywords.join(u';'), t.html);
     }
     if (!writeBack)
         return;
-    // The index of a reader: every id leads to a topic of that id, the keywords are sorted.
+    // The index of a reader: every id leads to a topic of that id, every context number to
+    // a topic of that id or one carrying it, the keywords are sorted.
     const HelpIndex index(topics, QStringLiteral("ja"));
     for (const HelpTopic &t : topics) {
         const HelpTopic *shown = index.topic(t.id);
         TESS_REQUIRE(shown && shown->id == t.id && (shown->lang == u"ja" || t.lang != u"ja"));
+        if (!t.context.isEmpty()) {
+            const HelpTopic *found = index.topic(t.context);
+            TESS_REQUIRE(found && (found->id == t.context || found->context == t.context));
+        }
     }
     // In the reader's order: Japanese collation, letter case aside.
     static const QCollator order = [] {
@@ -85,6 +92,7 @@ void check(const QString &text, bool writeBack)
     for (size_t i = 0; i < read.size(); ++i) {
         TESS_REQUIRE(read[i].id == topics[i].id);
         TESS_REQUIRE(read[i].lang == topics[i].lang);
+        TESS_REQUIRE(read[i].context == topics[i].context);
         TESS_REQUIRE(read[i].keywords == topics[i].keywords);
         TESS_REQUIRE(read[i].html == topics[i].html);
         TESS_REQUIRE(read[i].title == topics[i].title);
