@@ -82,7 +82,7 @@ int main(int argc, char **argv)
             return;
         }
         start->openDesignWindow();
-        tess::Session::call(session.hooks.importFiles, paths);
+        session.call(&tess::Hooks::importFiles, paths);
     };
     // Never in the middle of another question: the files wait until no box is open.
     QStringList waiting;

@@ -66,6 +66,16 @@ struct Hooks {
         visit("openPartsListForSave", openPartsListForSave);
         visit("openTextInput", openTextInput);
     }
+    // The name forEach gives the hook at that address.
+    const char *nameOf(const void *hook)
+    {
+        const char *name = "?";
+        forEach([&](const char *n, const auto &h) {
+            if (static_cast<const void *>(&h) == hook)
+                name = n;
+        });
+        return name;
+    }
 };
 // A hook added above and not to forEach would escape the wiring check.
 static_assert(sizeof(Hooks) == 18 * sizeof(std::function<void()>), "list every hook in Hooks::forEach");
@@ -87,11 +97,12 @@ public:
     // Calls a hook. The application wires every hook, so an unwired one is a fault: fatal in a
     // debug build; a release build does nothing and gives the result type's default. Tests wire
     // what they expect to be called, and stand-ins for the rest (StubUnwiredHooks).
-    template <class R, class... P, class... A> static R call(const std::function<R(P...)> &hook, A &&...args)
+    template <class R, class... P, class... A> R call(std::function<R(P...)> Hooks::*member, A &&...args)
     {
+        const std::function<R(P...)> &hook = hooks.*member;
         if (!hook) {
 #ifndef QT_NO_DEBUG
-            qFatal("Session::call: a hook is not wired");
+            qFatal("Session::call: the hook %s is not wired", hooks.nameOf(&hook));
 #endif
             return R();
         }

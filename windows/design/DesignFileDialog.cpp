@@ -220,7 +220,7 @@ void DesignFileDialog::saveTyped()
     }
     if (session_.paths.CharTablePath.isEmpty()) {
         flow_->warn(kSaveTitle, kNoTable);
-        Session::call(session_.hooks.showCharTableDialog);
+        session_.call(&Hooks::showCharTableDialog);
         return;
     }
     SaveSteps steps{kSaveTitle, kNoName, kSaveTitle, session_.paths.DesignFolder};
@@ -286,7 +286,7 @@ bool OpenDesignByName(Session &session, const QString &name, QWidget *messagePar
         Warn(session, messageParent, kOpenTitle, kTableNotFound);
         return true;
     }
-    Session::call(session.hooks.loadCharTable, paths.CharTablePath);
+    session.call(&Hooks::loadCharTable, paths.CharTablePath);
     return true;
 }
 

@@ -106,8 +106,8 @@ void DesignWindow::Private::connectMenus()
     on(M::menuOpenDesign, [this] { OpenDesignFileCommand(s, *w); });
     on(M::menuSaveDesign, [this] { SaveDesignFileCommand(s, *w); });
     on(M::menuOverWrite, [this] { SaveOverWriteCommand(s, *w); });
-    on(M::menuTFV, [this] { Session::call(s.hooks.showViewer); });
-    on(M::menuMoji, [this] { Session::call(s.hooks.openCharMap); });
+    on(M::menuTFV, [this] { s.call(&Hooks::showViewer); });
+    on(M::menuMoji, [this] { s.call(&Hooks::openCharMap); });
     on(M::menuImportText, [this] { importTextFile(false); });
     on(M::menuImportTextAs, [this] { importTextFile(true); });
     on(M::menuImportPicture, [this] { importPictureFile(); });
@@ -141,10 +141,10 @@ void DesignWindow::Private::connectMenus()
     on(M::menuActualSize, [this] { setZoom(kActualBlockWidth); });
     on(M::menuFit, [this] { fit(); });
     on(M::menuShowChars, [this] { toggleGlyphs(); });
-    on(M::menuMojihyou, [this] { Session::call(s.hooks.openCharacterTable); });
-    on(M::menuKeisenhyou, [this] { Session::call(s.hooks.openLineTable); });
-    on(M::menuInputText, [this] { Session::call(s.hooks.openTextInput, false); });
-    on(M::menuPList, [this] { Session::call(s.hooks.openPartsList, true); });
+    on(M::menuMojihyou, [this] { s.call(&Hooks::openCharacterTable); });
+    on(M::menuKeisenhyou, [this] { s.call(&Hooks::openLineTable); });
+    on(M::menuInputText, [this] { s.call(&Hooks::openTextInput, false); });
+    on(M::menuPList, [this] { s.call(&Hooks::openPartsList, true); });
     on(M::menuSelParts, [this] { selectPartsArea(); });
     on(M::menuPSave, [this] { savePartsToFile(); });
     on(M::menuAC, [this] { toggleAutoClose(); });
@@ -154,7 +154,7 @@ void DesignWindow::Private::connectMenus()
     on(M::menuIndex, [this] { help(HelpCommand::Contents); });
     on(M::menuKey, [this] { help(HelpCommand::Keyword); });
     on(M::menuUsing, [this] { help(HelpCommand::HelpOnHelp); });
-    on(M::menuVer, [this] { Session::call(s.hooks.showVersion); });
+    on(M::menuVer, [this] { s.call(&Hooks::showVersion); });
 
     // These run whether or not the menu bar's items are enabled.
     on(M::menuPopUndo, [this] { undo(); });

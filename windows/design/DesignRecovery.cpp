@@ -141,7 +141,7 @@ bool Recover(Session &s, QWidget *parent, const QString &title, FoundRecovery &f
     if (DesignRecovery *recovery = DesignRecovery::of(s))
         recovery->adopt(std::move(found));
     if (!s.paths.CharTablePath.isEmpty() && QFileInfo(s.paths.CharTablePath).isFile())
-        Session::call(s.hooks.loadCharTable, s.paths.CharTablePath);
+        s.call(&Hooks::loadCharTable, s.paths.CharTablePath);
     return true;
 }
 

@@ -185,10 +185,10 @@ void DesignWindow::Private::build()
                 tools.Command2->click();
         });
     }
-    QObject::connect(tools.Command1, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openCharTableDialogFromButton); });
-    QObject::connect(tools.Command3, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openLineTable); });
-    QObject::connect(tools.Command4, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openTextInput, true); });
-    QObject::connect(tools.Command6, &QPushButton::clicked, w, [this] { Session::call(s.hooks.openPartsList, false); });
+    QObject::connect(tools.Command1, &QPushButton::clicked, w, [this] { s.call(&Hooks::openCharTableDialogFromButton); });
+    QObject::connect(tools.Command3, &QPushButton::clicked, w, [this] { s.call(&Hooks::openLineTable); });
+    QObject::connect(tools.Command4, &QPushButton::clicked, w, [this] { s.call(&Hooks::openTextInput, true); });
+    QObject::connect(tools.Command6, &QPushButton::clicked, w, [this] { s.call(&Hooks::openPartsList, false); });
     QObject::connect(tools.Command7, &QPushButton::clicked, w, [this] { check(); });
     QObject::connect(tools.Command5, &QPushButton::clicked, w, [this] { view(); });
 
@@ -517,7 +517,7 @@ void DesignWindow::Private::setDesign()
     newTracingGrid();
     blankUndoPicture();
     tools.Command2->setEnabled(false);
-    Session::call(s.hooks.openCharTableDialogForSet);
+    s.call(&Hooks::openCharTableDialogForSet);
 }
 
 void DesignWindow::Private::showOpened()
@@ -599,11 +599,11 @@ bool DesignWindow::Private::view()
         text = DesignText(design());
     }
     BusyCursor loading;
-    Session::call(s.hooks.setViewerText, text);
+    s.call(&Hooks::setViewerText, text);
     return true;
 }
 
-void DesignWindow::Private::viewText() { Session::call(s.hooks.setViewerText, DesignText(design())); }
+void DesignWindow::Private::viewText() { s.call(&Hooks::setViewerText, DesignText(design())); }
 
 void DesignWindow::Private::check()
 {
@@ -689,8 +689,8 @@ void DesignWindow::closeEvent(QCloseEvent *event)
     d->s.ws.design = Design{};
     if (DesignRecovery *recovery = DesignRecovery::of(d->s))
         recovery->discard();
-    Session::call(d->s.hooks.showStartWindow);
-    Session::call(d->s.hooks.closePalettes);
+    d->s.call(&Hooks::showStartWindow);
+    d->s.call(&Hooks::closePalettes);
     event->accept();
 }
 

@@ -240,7 +240,7 @@ struct DesignWindow::Private {
         // A selection that starts beyond the canvas (left over from a larger Design) has
         // nothing to save; the part held before must not be offered under the new name.
         if (copied)
-            Session::call(s.hooks.openPartsListForSave);
+            s.call(&Hooks::openPartsListForSave);
         mode.SelectingArea = false;
     }
     void help(HelpCommand command, int context = 0)

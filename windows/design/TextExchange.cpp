@@ -196,7 +196,7 @@ QString DesignWindow::Private::commandTitle(MenuId item) const { return Caption(
 
 ImportColours DesignWindow::Private::paletteColours() const
 {
-    return Session::call(s.hooks.paletteColours);
+    return s.call(&Hooks::paletteColours);
 }
 
 bool DesignWindow::Private::takeImport(const TextImport &import, const QString &title)

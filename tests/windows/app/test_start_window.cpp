@@ -295,7 +295,7 @@ TEST(StartWindowExit, YesEndsWithoutClosingOtherWindows)
             start->show();
             auto *other = new StoresWhenClosed(marker);
             other->show();
-            Session::call(session.hooks.showViewer);
+            session.call(&Hooks::showViewer);
             start->close();
             std::fprintf(stderr, "still running\n");
             std::exit(3);

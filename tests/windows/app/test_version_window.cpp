@@ -68,11 +68,11 @@ TEST_F(VersionWindowTest, EscClosesIt)
 TEST_F(VersionWindowTest, TheShellWiresTheVersionCommand)
 {
     InstallShell(session, QString(), {});
-    Session::call(session.hooks.showVersion);
+    session.call(&Hooks::showVersion);
     QWidget *w = session.registry.find("frmVer");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    Session::call(session.hooks.showVersion);
+    session.call(&Hooks::showVersion);
     EXPECT_EQ(session.registry.find("frmVer"), w);
 }
 

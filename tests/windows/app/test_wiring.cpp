@@ -35,17 +35,17 @@ TEST(Wiring, TheInstallStepsWireEveryHook)
 
 TEST(Wiring, AnUnwiredHookIsAFaultInADebugBuild)
 {
-    Hooks hooks;
+    Session session;
 #ifndef QT_NO_DEBUG
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(Session::call(hooks.openPartsList, true), "not wired");
+    EXPECT_DEATH(session.call(&Hooks::openPartsList, true), "the hook openPartsList is not wired");
 #else
     // A release build goes on: nothing is called and the result is the type's default.
-    EXPECT_TRUE(Session::call(hooks.paletteColours).lines.empty());
+    EXPECT_TRUE(session.call(&Hooks::paletteColours).lines.empty());
 #endif
     QStringList calls;
-    StubUnwiredHooks(hooks, &calls);
-    Session::call(hooks.openPartsList, true);
+    StubUnwiredHooks(session.hooks, &calls);
+    session.call(&Hooks::openPartsList, true);
     EXPECT_EQ(calls, QStringList{QStringLiteral("openPartsList")});
 }
 

@@ -288,7 +288,7 @@ TEST_F(TextViewerWindowTest, TextBoxFillsTheClientAreaBelowTheToolStrip)
 
 TEST_F(TextViewerWindowTest, DesignTextCrossesTheBoxBoundaryUnchanged)
 {
-    Session::call(session.hooks.setViewerText, QStringLiteral("a\r\nb\r\n"));
+    session.call(&Hooks::setViewerText, QStringLiteral("a\r\nb\r\n"));
     TextViewerWindow *v = FindViewer(session);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
@@ -298,17 +298,17 @@ TEST_F(TextViewerWindowTest, DesignTextCrossesTheBoxBoundaryUnchanged)
     EXPECT_EQ(v->text(), QStringLiteral("a\r\nb\r\n"));
 
     // Filling again replaces everything; showing keeps the text and the window.
-    Session::call(session.hooks.setViewerText, QStringLiteral("あい\r\n"));
+    session.call(&Hooks::setViewerText, QStringLiteral("あい\r\n"));
     EXPECT_EQ(v->text(), QStringLiteral("あい\r\n"));
     EXPECT_EQ(box(v)->document()->characterCount() - 1, 3);
-    Session::call(session.hooks.showViewer);
+    session.call(&Hooks::showViewer);
     EXPECT_EQ(FindViewer(session), v);
     EXPECT_EQ(v->text(), QStringLiteral("あい\r\n"));
 }
 
 TEST_F(TextViewerWindowTest, ShowViewerOpensItEmptyWhenClosed)
 {
-    Session::call(session.hooks.showViewer);
+    session.call(&Hooks::showViewer);
     TextViewerWindow *v = FindViewer(session);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());

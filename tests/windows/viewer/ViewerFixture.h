@@ -36,7 +36,7 @@ protected:
 
     TextViewerWindow *openViewer(const QString &text = QString())
     {
-        Session::call(session.hooks.setViewerText, text);
+        session.call(&Hooks::setViewerText, text);
         return FindViewer(session);
     }
 
