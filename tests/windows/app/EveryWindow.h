@@ -23,6 +23,7 @@
 #include "windows/transmission/Install.h"
 #include "windows/viewer/ReplaceDialog.h"
 #include "windows/viewer/TextFileDialog.h"
+#include "windows/viewer/TextViewerWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -100,6 +101,14 @@ protected:
             {"line table", [&] { session.hooks.openLineTable(); }},
             {"character map", [&] { session.hooks.openCharMap(); }},
             {"viewer", [&] { session.hooks.showViewer(); }},
+            {"viewer (after Insert)",
+             [&] {
+                 // The status line names the typing mode: Insert switches it.
+                 session.hooks.showViewer();
+                 QWidget *box = FindViewer(session)->textBox();
+                 box->setFocus();
+                 QTest::keyClick(box, Qt::Key_Insert);
+             }},
             {"text files", [&] { OpenForReading(session); }},
             {"text files (save)", [&] { OpenForSaving(session); }},
             {"find and replace",
@@ -108,6 +117,7 @@ protected:
                  ShowReplace(session);
              }},
             {"parts list", [&] { session.hooks.openPartsList(true); }},
+            {"parts list (from the design window's button)", [&] { session.hooks.openPartsList(false); }},
             {"parts list (save)", [&] { session.hooks.openPartsListForSave(); }},
             {"parts group", [&] { OpenPartGroup(session); }},
             {"text input", [&] { session.hooks.openTextInput(true); }},

@@ -2,46 +2,20 @@
 // Japanese topics quote captions in 「」, its English topics mark them <b>caption</b> or
 // <i>Menu → Item</i>. The captions are collected from the real windows, opened as the program
 // opens them, so a caption renamed in a window and not in the help fails here.
-#include "app/Shell.h"
-#include "app/StartWindow.h"
-#include "app/VersionWindow.h"
-#include "model/CanvasMode.h"
 #include "storage/HelpDocument.h"
-#include "storage/Settings.h"
-#include "tests/support/RecordingHelp.h"
-#include "tests/support/ScriptedMessages.h"
-#include "tests/windows/app/WiredSession.h"
-#include "windows/common/HelpViewer.h"
-#include "windows/common/Session.h"
-#include "windows/design/DesignFiles.h"
+#include "tests/windows/app/EveryWindow.h"
 #include "windows/design/DesignTexts.h"
-#include "windows/design/DesignWindow.h"
-#include "windows/design/EncodingDialog.h"
-#include "windows/design/PictureDialog.h"
-#include "windows/palettes/CharTableWindow.h"
-#include "windows/palettes/ClickLabel.h"
-#include "windows/palettes/Palettes.h"
-#include "windows/parts/PartGroupWindow.h"
-#include "windows/transmission/Install.h"
-#include "windows/viewer/ReplaceDialog.h"
-#include "windows/viewer/TextFileDialog.h"
-#include "windows/viewer/TextViewerWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace tess {
 namespace {
@@ -134,103 +108,20 @@ const QSet<QString> &NotCaptions()
     return simplified;
 }
 
-class HelpCaptions : public ::testing::TestWithParam<bool> {
+class HelpCaptions : public EveryWindow {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        session.messages = &messages;
-        session.help = &help;
-        session.modes.LanguageMode = ja() ? kJapanese : kEnglish;
-        WireSession(session, dir.path(), mode);
-        InstallTransmission(session, mode);
-        // The design window takes its language from the settings file when it loads.
-        WriteSetting(session.paths.SettingsPath, settings::LanguageMode, session.modes.LanguageMode);
-    }
-    void TearDown() override { session.registry.discardAll(); }
-
     bool ja() const { return GetParam(); }
 
-    DesignWindow &designWindow() { return ShownDesignWindow(session); }
-
-    // Every caption of every window the program shows in this language mode.
+    // Every caption of every window the program shows in this language mode, and of the
+    // canvas's pop-up menu.
     QSet<QString> programCaptions()
     {
         QSet<QString> captions;
         for (const MenuEntry &e : PopupEntries())
             AddCaption(captions, ja() ? e.ja : e.en);
-        const auto collectShown = [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    CollectCaptions(w, captions);
-        };
-        const std::function<void()> openers[] = {
-            [&] {
-                StartWindow start(session, dir.path(), {});
-                CollectCaptions(&start, captions);
-            },
-            [&] { ShowVersionWindow(session); },
-            [&] { designWindow(); },
-            [&] { OpenDesignFileCommand(session, designWindow()); },
-            [&] { SaveDesignFileCommand(session, designWindow()); },
-            [&] { session.hooks.openCharacterTable(); },
-            [&] {
-                session.hooks.openCharacterTable();
-                auto *table = session.registry.find<CharTableWindow>(QString::fromLatin1(names::CharTable));
-                QTest::mouseClick(table->Label1[1], Qt::LeftButton);
-                QTest::mouseDClick(table->Label1[1], Qt::LeftButton);
-                ASSERT_NE(session.registry.find(QString::fromLatin1(names::RegistChar)), nullptr);
-            },
-            [&] { session.hooks.openCharTableDialogFromButton(); },
-            [&] { session.hooks.openLineTable(); },
-            [&] { session.hooks.openCharMap(); },
-            [&] {
-                // The status line names the typing mode: Insert switches it.
-                session.hooks.showViewer();
-                collectShown();
-                QWidget *box = FindViewer(session)->textBox();
-                box->setFocus();
-                QTest::keyClick(box, Qt::Key_Insert);
-            },
-            [&] { OpenForReading(session); },
-            [&] { OpenForSaving(session); },
-            [&] {
-                session.hooks.showViewer();
-                ShowReplace(session);
-            },
-            [&] { session.hooks.openPartsList(true); },
-            [&] { session.hooks.openPartsList(false); },
-            [&] { session.hooks.openPartsListForSave(); },
-            [&] { OpenPartGroup(session); },
-            [&] { session.hooks.openTextInput(true); },
-            [&] {
-                QImage picture(8, 8, QImage::Format_RGB32);
-                picture.fill(Qt::white);
-                PictureDialog dialog(session, picture, 40, [](const Design &) { return QImage(); }, nullptr);
-                CollectCaptions(&dialog, captions);
-            },
-            [&] {
-                EncodingDialog dialog(nullptr, QByteArray("abc"), TextEncoding::Auto, ja());
-                CollectCaptions(&dialog, captions);
-            },
-            [&] {
-                HelpViewer viewer(QStringLiteral(TESS_HELP_DOCUMENT), ja());
-                CollectCaptions(&viewer, captions);
-            },
-        };
-        for (const auto &open : openers) {
-            open();
-            collectShown();
-            session.registry.discardAll();
-        }
+        forEachWindow([&](const char *, QWidget *window) { CollectCaptions(window, captions); });
         return captions;
     }
-
-    QTemporaryDir dir;
-    ScriptedMessages messages;
-    RecordingHelp help;
-    Session session;
-    CanvasMode mode;
 };
 
 TEST_P(HelpCaptions, EveryQuotedCaptionIsOneTheProgramShows)
