@@ -92,12 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<uint> cps = CodePoints(back);
     const QStringList lines = inBox.split(u'\n');
     const size_t step = cps.size() / 64 + 1;
+    // Samples often fall in one long line: its code points are taken once, not per sample.
+    int lineNo = 0;
+    std::vector<uint> line;
     for (size_t k = 0; k < cps.size(); k += step) {
         if (cps[k] == '\r' || cps[k] == '\n')
             continue;
         const textfile::LineColumn at = textfile::PositionOf(back, int(k));
         TESS_REQUIRE(at.line >= 1 && at.line <= lines.size() && at.column >= 1);
-        const std::vector<uint> line = CodePoints(lines[at.line - 1]);
+        if (at.line != lineNo) {
+            lineNo = at.line;
+            line = CodePoints(lines[at.line - 1]);
+        }
         TESS_REQUIRE(size_t(at.column) <= line.size() && line[size_t(at.column) - 1] == cps[k]);
     }
     const textfile::LineColumn end = textfile::PositionOf(back, int(cps.size()) + 5);
