@@ -525,13 +525,23 @@ void AppendCanonical(QString &out, QStringView piece)
     }
 }
 
+// The longest piece put into NFC. Qt orders a run of marks in time that grows with the
+// square of its length, so a file of a few hundred kilobytes of marks would hold the
+// import for minutes; no piece that long can become a character CP932 has, and it is
+// refused whole all the same.
+constexpr qsizetype kLongestNormalised = 32;
+
 // One piece in NFC with every character CP932 has replaced by what its bytes decode to,
 // again until nothing changes: a replaced character may compose with a mark after it
 // (U+2016 becomes U+2225, which composes with U+0338). A single character CP932 has is
-// never recomposed.
+// never recomposed, nor is a piece longer than kLongestNormalised.
 void AppendCanonicalCluster(QString &out, QStringView cluster)
 {
     const auto single = [](QStringView piece) { return piece.size() == 1 && CanonicalUnit(piece[0].unicode()) != kNoCode; };
+    if (cluster.size() > kLongestNormalised) {
+        AppendCanonical(out, cluster);
+        return;
+    }
     QString current = cluster.toString();
     for (int round = 0; round < 4 && !single(current); ++round) {
         QString next;

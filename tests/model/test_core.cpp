@@ -403,10 +403,16 @@ TEST(Cp932Test, CanonicalCharactersAreWhatTheirBytesDecodeTo)
         // class but decomposes into marks, Hangul jamo compose by rule, a mark outside the
         // BMP lets the accent after it reach the letter, and a replaced character composes
         // with the mark after it.
-        {QStringLiteral("ཱཱྀྀ"), QStringLiteral("ཱཱྀྀ")},
-        {QStringLiteral("각"), QStringLiteral("각")},
-        {QStringLiteral("é𝅥"), QStringLiteral("é𝅥")},
-        {QStringLiteral("‖̸"), QStringLiteral("∦")},
+        {QStringLiteral("\u0F81\u0F81"), QStringLiteral("\u0F71\u0F71\u0F80\u0F80")},
+        {QStringLiteral("\u1100\u1161\u11A8"), QStringLiteral("\uAC01")},
+        {QStringLiteral("e\U0001D165\u0301"), QStringLiteral("\u00E9\U0001D165")},
+        {QStringLiteral("\u2016\u0338"), QStringLiteral("\u2226")},
+        // A run of marks longer than any character is left as it is (NFC would compose the
+        // first U+0301 with the letter): the time NFC takes grows with its square.
+        {u'a' + QString(16, QChar(0x0316)) + QString(16, QChar(0x0301)),
+         u'a' + QString(16, QChar(0x0316)) + QString(16, QChar(0x0301))},
+        {u'a' + QString(15, QChar(0x0316)) + QString(16, QChar(0x0301)),
+         QStringLiteral("\u00E1") + QString(15, QChar(0x0316)) + QString(15, QChar(0x0301))},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cp932::Canonical(c.text), c.canonical) << c.text.toStdString();
