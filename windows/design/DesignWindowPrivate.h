@@ -268,7 +268,7 @@ struct DesignWindow::Private {
     bool checkForText();
     QString exchangeFolder() const;
     // Asks before a Design in the window is replaced, then puts the new one in place.
-    bool replaceDesign(const Design &next, const QString &title);
+    bool replaceDesign(const Design &next);
 
     // --- pictures (PictureImport.cpp)
     void importPictureFile();

@@ -44,7 +44,6 @@ void DesignWindow::Private::importPictureFile()
 
 void DesignWindow::Private::importPicture(const QImage &picture, const QString &path)
 {
-    const QString title = commandTitle(MenuId::menuImportPicture);
     const int zoom = canvas.Picture1->blockWidth();
     const bool glyphs = canvas.Picture1->showsGlyphs();
     PictureDialog dialog(s, picture, design().exists() ? design().XSize : 40,
@@ -52,7 +51,7 @@ void DesignWindow::Private::importPicture(const QImage &picture, const QString &
     if (dialogRunner(dialog) != QDialog::Accepted)
         return;
     const Design made = dialog.conversion().design;
-    if (!replaceDesign(made, title))
+    if (!replaceDesign(made))
         return;
     // One step, from the empty grid to the picture, as Undo after Set and drawing would give.
     if (s.modes.undoHistory()) {

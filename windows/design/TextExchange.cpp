@@ -205,12 +205,12 @@ bool DesignWindow::Private::takeImport(const TextImport &import, const QString &
         s.messages->warn(w, title, import.message());
         return false;
     }
-    return replaceDesign(import.design, title);
+    return replaceDesign(import.design);
 }
 
-bool DesignWindow::Private::replaceDesign(const Design &next, const QString &title)
+bool DesignWindow::Private::replaceDesign(const Design &next)
 {
-    (void)title; // the question carries the design window's title
+    // The question carries the design window's title.
     if (!ConfirmReplacingDesign(s, w))
         return false;
     design() = next;
